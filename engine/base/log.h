@@ -1,0 +1,54 @@
+#pragma once
+// The engine log: one sink for everything the game and the engine report.
+// Lines go to stderr and, once a file is attached, to a log file in the data folder.
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/format.h"
+
+namespace eng {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+
+namespace log {
+
+// Writes one line at the given level (thread-safe).
+void Write(LogLevel level, std::string_view message);
+
+// Mirrors every later line into this file (appends). An empty path detaches the file.
+void AttachFile(const std::string& path);
+
+// Lines below this level are dropped (default Info; MARROWFEN_LOG_LEVEL=debug lowers it,
+// MARROWFEN_LOG_LEVEL=error quiets tests).
+void SetMinimumLevel(LogLevel level);
+LogLevel MinimumLevel();
+
+// Count of lines written at Warning or above since start; tests use it to see that a bad
+// input was reported.
+int WarningCount();
+
+// Each takes a composite format ("{0} of {1}") and its arguments.
+template <typename... Args>
+void Debug(std::string_view fmt, const Args&... args) {
+    if (MinimumLevel() <= LogLevel::Debug) {
+        Write(LogLevel::Debug, Format(fmt, args...));
+    }
+}
+template <typename... Args>
+void Info(std::string_view fmt, const Args&... args) {
+    if (MinimumLevel() <= LogLevel::Info) {
+        Write(LogLevel::Info, Format(fmt, args...));
+    }
+}
+template <typename... Args>
+void Warning(std::string_view fmt, const Args&... args) {
+    Write(LogLevel::Warning, Format(fmt, args...));
+}
+template <typename... Args>
+void Error(std::string_view fmt, const Args&... args) {
+    Write(LogLevel::Error, Format(fmt, args...));
+}
+
+}  // namespace log
+}  // namespace eng
