@@ -25,7 +25,7 @@ bool AsyncSemaphore::Waiter::await_ready() {
 void AsyncSemaphore::Waiter::await_suspend(std::coroutine_handle<RoutinePromise> h) {
     queued_ = true;
     semaphore_->queue_.push_back(this);
-    detail::Park(h, {.until = [this] { return holding_; }});
+    detail::Park(h, detail::Wait::Until([this] { return holding_; }));
 }
 
 void AsyncSemaphore::Waiter::await_resume() noexcept {

@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "engine/base/time_units.h"
 #include "engine/routine/routine.h"
@@ -23,6 +24,23 @@ struct Wait {
     Micros duration = 0;
     // Checked once per frame pass after the timed part is over; empty means "no condition".
     std::function<bool()> until;
+
+    static Wait EndOfFrame() {
+        Wait w;
+        w.pass = Pass::EndOfFrame;
+        return w;
+    }
+    static Wait Timed(Clock clock, Micros duration) {
+        Wait w;
+        w.clock = clock;
+        w.duration = duration;
+        return w;
+    }
+    static Wait Until(std::function<bool()> condition) {
+        Wait w;
+        w.until = std::move(condition);
+        return w;
+    }
 };
 
 // Suspends the routine at `leaf` (the innermost nested routine) until `wait` is over.

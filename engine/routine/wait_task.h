@@ -25,7 +25,7 @@ public:
 
     bool await_ready() const { return !task_.Valid() || task_.IsDone(); }
     void await_suspend(std::coroutine_handle<RoutinePromise> h) const {
-        detail::Park(h, {.until = [task = task_] { return task.IsDone(); }});
+        detail::Park(h, detail::Wait::Until([task = task_] { return task.IsDone(); }));
     }
     T await_resume() {
         if constexpr (std::is_void_v<T>) {
@@ -52,7 +52,7 @@ public:
     bool await_ready() const { return !future_.valid() || Ready(future_); }
     void await_suspend(std::coroutine_handle<RoutinePromise> h) const {
         // The awaiter lives in the routine's frame for as long as the routine waits.
-        detail::Park(h, {.until = [f = &future_] { return Ready(*f); }});
+        detail::Park(h, detail::Wait::Until([f = &future_] { return Ready(*f); }));
     }
     T await_resume() { return future_.get(); }
 

@@ -28,7 +28,7 @@ struct WaitEndOfFrame {
     static constexpr bool kRoutineAwaitable = true;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<RoutinePromise> h) const {
-        detail::Park(h, {.pass = detail::Wait::Pass::EndOfFrame});
+        detail::Park(h, detail::Wait::EndOfFrame());
     }
     void await_resume() const noexcept {}
 };
@@ -47,7 +47,7 @@ public:
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<RoutinePromise> h) const {
-        Park(h, {.clock = C, .duration = duration_});
+        Park(h, Wait::Timed(C, duration_));
     }
     void await_resume() const noexcept {}
 
@@ -71,7 +71,7 @@ public:
 
     bool await_ready() const { return !condition_ || condition_(); }
     void await_suspend(std::coroutine_handle<RoutinePromise> h) const {
-        detail::Park(h, {.until = condition_});
+        detail::Park(h, detail::Wait::Until(condition_));
     }
     void await_resume() const noexcept {}
 
