@@ -1,12 +1,14 @@
 #pragma once
 // One slot that routines take in strict arrival order (one save at a time): `co_await
 // slot.Wait();` ... `slot.Release();`. Waiting never blocks the frame; a waiter that is given
-// the slot resumes at the next routine pass. The semaphore must outlive the routines that
-// wait on it.
+// the slot resumes when the routine pass next reaches it (in the pass under way, when the
+// grant came from a routine resumed before it). The semaphore should outlive its waiters;
+// waiters it leaves behind wait until they are stopped.
 
 #include <coroutine>
 #include <cstddef>
 #include <deque>
+#include <utility>
 
 #include "engine/routine/routine.h"
 
@@ -14,12 +16,14 @@ namespace eng {
 
 class AsyncSemaphore {
 public:
-    // The awaitable that Wait returns; await it at once (it is neither copied nor moved).
+    // The awaitable that Wait returns; await it at once. It may be moved only before it is
+    // awaited (some compilers move the awaitable into the coroutine frame).
     class Waiter {
     public:
         static constexpr bool kRoutineAwaitable = true;
 
         explicit Waiter(AsyncSemaphore& semaphore) : semaphore_(&semaphore) {}
+        Waiter(Waiter&& other) noexcept : semaphore_(std::exchange(other.semaphore_, nullptr)) {}
         Waiter(const Waiter&) = delete;
         Waiter& operator=(const Waiter&) = delete;
         // A routine stopped while queued leaves the queue; one stopped after being given the

@@ -2,6 +2,13 @@
 // A routine: a coroutine that spans frames, e.g. `eng::Routine Fade() { co_await
 // eng::NextFrame{}; }`. Calling the function only builds it; the scheduler runs it (Start), or
 // another routine awaits it, which starts it at once. Move-only; owns its coroutine frame.
+//
+// Compiler note (GCC 12): a lambda or braced aggregate that owns something (captures a string,
+// a shared_ptr, a unique_ptr by value) and is made inside a co_await expression is destroyed
+// twice. Make such a callable in a statement of its own and pass it in:
+//     auto job = [snapshot = std::move(s)] { return Write(snapshot); };
+//     co_await eng::WaitTask(worker.Run(std::move(job)));
+// Lambdas that capture only references or pointers are safe inline.
 
 #include <coroutine>
 #include <exception>
