@@ -64,9 +64,11 @@ private:
 
     // Brings Awake/OnEnable/OnDisable in line with the current state; safe to call any time.
     void Refresh();
-    // OnDisable (if on), OnDestroy (if awoken), stops routines, ends the lifetime.
+    // The two halves of removal, so that a whole subtree hears OnDisable before any of it
+    // hears OnDestroy. Disable: marks it dying, OnDisable if it was on. Finish: OnDestroy if
+    // Awake ran, stops its routines, ends its lifetime.
     void Disable();
-    void Teardown();
+    void Finish();
 
     SceneObject* object_ = nullptr;
     Lifetime lifetime_{this};

@@ -46,7 +46,8 @@ public:
 
     // Alive until the object is really removed at the end of the frame.
     LifeHandle Handle() const { return lifetime_.Handle(); }
-    bool IsDestroyPending() const { return destroyPending_; }
+    // Destroy was called on it or an ancestor and the end of the frame has not come yet.
+    bool IsDestroyPending() const;
 
     // Hierarchy. A null parent makes it a root object of the scene.
     SceneObject* Parent() const { return parent_; }
@@ -60,6 +61,7 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+    // True for the ancestor itself and everything below it.
     bool IsChildOf(const SceneObject& ancestor) const;
     // Descendant by names separated by '/', e.g. "Panel/Buttons/Play"; inactive ones included.
     SceneObject* Find(std::string_view path) const;
@@ -149,6 +151,10 @@ private:
             child->CollectInChildren(out, includeInactive);
     }
     std::vector<std::unique_ptr<SceneObject>>& Siblings();
+    SceneObject* FindPath(std::string_view path, size_t pos) const;
+    // The object at the path below the list (the path's first name is one of the list).
+    static SceneObject* FindIn(const std::vector<std::unique_ptr<SceneObject>>& list,
+                               std::string_view path, size_t pos);
 
     Scene& scene_;
     std::string name_;
