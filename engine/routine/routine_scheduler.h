@@ -4,9 +4,9 @@
 //   AdvanceClock(scaled, real)   right after the clocks advance, before any update
 //   ResumeFrame(scaled, real)    after the updates (runs the main-thread queue first)
 //   ResumeEndOfFrame()           after rendering
-// A wait begun at any point of frame N measures from frame N's clock values. A loop that never
-// calls AdvanceClock still works, but waits begun during the updates then count from the
-// previous frame.
+// A wait begun at any point of frame N measures from frame N's clock values and ends in a
+// later frame. A loop that never calls AdvanceClock still runs routines, but a wait begun
+// during the updates then counts as begun in the previous frame and ends a frame early.
 
 #include <coroutine>
 #include <cstdint>

@@ -1,7 +1,8 @@
 #pragma once
 // Drives a scheduler the way the frame loop does, at a fixed 60 Hz: time(n) = n * 1'000'000 / 60.
 // Step() runs one whole frame: clocks, the update hook (standing in for component updates),
-// the routine pass, the end-of-frame pass. Code between steps runs after the previous frame.
+// the routine pass, the after-routines hook (the tween update and late updates), the
+// end-of-frame pass. Code between steps runs after the previous frame.
 
 #include <functional>
 
@@ -23,6 +24,8 @@ public:
         if (update)
             update(frame);
         scheduler.ResumeFrame(scaled, real_);
+        if (afterRoutines)
+            afterRoutines(frame);
         scheduler.ResumeEndOfFrame();
     }
 
@@ -37,6 +40,7 @@ public:
     double timeScale = 1.0;
     eng::Micros scaled = 0;
     std::function<void(int frame)> update;
+    std::function<void(int frame)> afterRoutines;
 
 private:
     eng::Micros real_ = 0;
