@@ -27,32 +27,38 @@ void SceneObject::SetActive(bool active) {
     RefreshActivation();
 }
 
-void SceneObject::RefreshActivation() {
+void SceneObject::CollectActivationChanges(std::vector<SceneObject*>& changed) {
     bool now = activeSelf_ && !building_ && (parent_ ? parent_->activeInHierarchy_ : true);
     if (now == activeInHierarchy_)
         return;
     activeInHierarchy_ = now;
-    // Hooks may add, remove or (de)activate anything, so walk snapshots and let every step
-    // re-read the current state rather than the state at the start.
+    changed.push_back(this);
+    for (const auto& child : children_)
+        child->CollectActivationChanges(changed);
+}
+
+void SceneObject::RefreshActivation() {
+    // The whole subtree takes its new state first, so that a hook sees its children as they
+    // now are; then the hooks run, parent first.
+    std::vector<SceneObject*> changed;
+    CollectActivationChanges(changed);
+    if (changed.empty())
+        return;
+    // Hooks may add, remove or (de)activate anything, so walk a snapshot and let every step
+    // re-read the current state. Objects are only freed at the end of the frame.
     struct Entry {
         Component* component;
         LifeHandle alive;
     };
     std::vector<Entry> components;
-    components.reserve(components_.size());
-    for (const auto& c : components_)
-        components.push_back({c.get(), c->Handle()});
-    for (const Entry& e : components) {
-        if (e.alive.Alive() && e.component->object_ == this)
-            e.component->Refresh();
-    }
-    std::vector<SceneObject*> children;
-    children.reserve(children_.size());
-    for (const auto& c : children_)
-        children.push_back(c.get());
-    for (SceneObject* child : children) {
-        if (child->parent_ == this)
-            child->RefreshActivation();
+    for (SceneObject* o : changed) {
+        components.clear();
+        for (const auto& c : o->components_)
+            components.push_back({c.get(), c->Handle()});
+        for (const Entry& e : components) {
+            if (e.alive.Alive() && e.component->object_ == o)
+                e.component->Refresh();
+        }
     }
 }
 

@@ -139,6 +139,7 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void RefreshActivation();
+    void CollectActivationChanges(std::vector<SceneObject*>& changed);
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_)

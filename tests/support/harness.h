@@ -1,0 +1,64 @@
+#pragma once
+// Test harness: a headless engine with a fixed clock (60 Hz unless told), stepped frame by
+// frame or by seconds, with objects found by their path from a root. One per test; the
+// engine it makes is the running one while it lives.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/engine.h"
+#include "engine/core/headless_platform.h"
+#include "engine/core/scene.h"
+
+namespace test {
+
+class Harness {
+public:
+    explicit Harness(int hz = 60) {
+        auto platform = std::make_unique<eng::HeadlessPlatform>(hz);
+        platform_ = platform.get();
+        engine_ = std::make_unique<eng::Engine>(std::move(platform));
+    }
+
+    eng::Engine& engine() { return *engine_; }
+    eng::Scene& scene() { return engine_->scene(); }
+    eng::HeadlessPlatform& platform() { return *platform_; }
+
+    void StepFrames(int frames) {
+        for (int i = 0; i < frames; ++i)
+            engine_->Step();
+    }
+
+    // Steps the fewest frames after which at least this much clock time has passed; returns
+    // how many (0.2 s at 60 Hz is 12 frames).
+    int AdvanceSeconds(double seconds) {
+        auto frames = static_cast<int>(platform_->fixedClock().StepsFor(seconds));
+        StepFrames(frames);
+        return frames;
+    }
+
+    // Full path from a root, e.g. "Canvas/GameMainMenuView/Play"; inactive objects included.
+    eng::SceneObject* FindObject(std::string_view path) { return scene().Find(path); }
+
+    // As FindObject, but a missing object fails the test.
+    eng::SceneObject& Object(std::string_view path) {
+        eng::SceneObject* found = FindObject(path);
+        if (!found) {
+            ADD_FAILURE() << "no object at \"" << path << "\"";
+            return scene().Create("(missing " + std::string(path) + ")");
+        }
+        return *found;
+    }
+
+    std::int64_t FrameCount() const { return engine_->clock().FrameCount(); }
+
+private:
+    eng::HeadlessPlatform* platform_ = nullptr;
+    std::unique_ptr<eng::Engine> engine_;
+};
+
+}  // namespace test
