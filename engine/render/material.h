@@ -34,6 +34,8 @@ public:
     static constexpr std::string_view kLit = "Lit";
     static constexpr std::string_view kUnlit = "Unlit";
     static constexpr std::string_view kUi = "UI";
+    // Unlit, the main texture's alpha as coverage: glyph atlases for world-space text.
+    static constexpr std::string_view kText = "Text";
     static constexpr std::string_view kParticle = "Particle";
     static constexpr std::string_view kSky = "Sky";
 
