@@ -14,13 +14,13 @@
 // gameObject() is valid from Awake on (not in the constructor).
 
 #include "engine/base/lifetime.h"
+#include "engine/routine/routine.h"
+#include "engine/routine/routine_handle.h"
 
 namespace eng {
 
 class SceneObject;
 class Transform;
-class Routine;
-struct RoutineHandle;
 
 class Component {
 public:

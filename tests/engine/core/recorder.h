@@ -44,8 +44,9 @@ protected:
 private:
     void Note(const char* hook, const std::function<void(Recorder&)>& extra) {
         journal_.push_back(name_ + "." + hook);
-        if (extra)
-            extra(*this);
+        // A copy, so that the extra work may replace or clear itself while it runs.
+        if (auto fn = extra)
+            fn(*this);
     }
 
     Journal& journal_;
