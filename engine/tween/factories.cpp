@@ -58,9 +58,10 @@ Vec3 Turn(std::mt19937& rng, Vec3 dir, float maxDegrees) {
 
 template <Vector V>
 Tween AddWave(TweenEngine& engine, Getter<V> get, Setter<V> set,
-              typename detail::WaveNode<V>::Shape shape, float duration, bool snap) {
-    auto node = std::make_shared<detail::WaveNode<V>>(
-        engine, std::move(get), std::move(set), std::move(shape), detail::ToMicros(duration), snap);
+              typename tweening::WaveNode<V>::Shape shape, float duration, bool snap) {
+    auto node = std::make_shared<tweening::WaveNode<V>>(engine, std::move(get), std::move(set),
+                                                        std::move(shape),
+                                                        tweening::ToMicros(duration), snap);
     node->ease = Ease::Linear;
     return Tween(engine.Add(std::move(node)));
 }
@@ -73,8 +74,8 @@ Tween To(Getter<T> get, Setter<T> set, T end, float duration) {
     if (!engine || !get || !set) {
         return {};
     }
-    return Tween(engine->Add(std::make_shared<detail::ValueNode<T>>(
-        *engine, std::move(get), std::move(set), end, detail::ToMicros(duration))));
+    return Tween(engine->Add(std::make_shared<tweening::ValueNode<T>>(
+        *engine, std::move(get), std::move(set), end, tweening::ToMicros(duration))));
 }
 
 template Tween To<float>(Getter<float>, Setter<float>, float, float);
@@ -89,7 +90,7 @@ eng::Sequence Sequence() {
     if (!engine) {
         return {};
     }
-    return eng::Sequence(engine->Add(std::make_shared<detail::SequenceNode>(*engine)));
+    return eng::Sequence(engine->Add(std::make_shared<tweening::SequenceNode>(*engine)));
 }
 
 template <Vector V>

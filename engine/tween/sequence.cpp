@@ -5,9 +5,9 @@
 namespace eng {
 namespace {
 
-using detail::SequenceNode;
+using tweening::SequenceNode;
 
-std::shared_ptr<SequenceNode> AsSequence(const std::shared_ptr<detail::Node>& node) {
+std::shared_ptr<SequenceNode> AsSequence(const std::shared_ptr<tweening::Node>& node) {
     if (!node || !node->IsSequence()) {
         return nullptr;
     }
@@ -15,7 +15,7 @@ std::shared_ptr<SequenceNode> AsSequence(const std::shared_ptr<detail::Node>& no
 }
 
 double ToMicros(float seconds) {
-    return static_cast<double>(detail::ToMicros(seconds));
+    return static_cast<double>(tweening::ToMicros(seconds));
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
 
 Sequence& Sequence::AppendCallback(TweenCallback fn) {
     if (auto self = AsSequence(Lock())) {
-        self->AddCallback(SequenceNode::Place::After, 0.0, detail::MakeCallback(std::move(fn)));
+        self->AddCallback(SequenceNode::Place::After, 0.0, tweening::MakeCallback(std::move(fn)));
     }
     return *this;
 }
@@ -58,7 +58,7 @@ Sequence& Sequence::AppendCallback(TweenCallback fn) {
 Sequence& Sequence::InsertCallback(float atSeconds, TweenCallback fn) {
     if (auto self = AsSequence(Lock())) {
         self->AddCallback(SequenceNode::Place::At, ToMicros(atSeconds),
-                          detail::MakeCallback(std::move(fn)));
+                          tweening::MakeCallback(std::move(fn)));
     }
     return *this;
 }

@@ -9,7 +9,7 @@ namespace eng {
 class Sequence : public Tween {
 public:
     Sequence() = default;
-    explicit Sequence(std::weak_ptr<detail::Node> node) : Tween(std::move(node)) {}
+    explicit Sequence(std::weak_ptr<tweening::Node> node) : Tween(std::move(node)) {}
 
     // After everything added so far.
     Sequence& Append(const Tween& tween);

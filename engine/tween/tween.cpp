@@ -21,7 +21,7 @@ Tween& Tween::SetEase(EaseCurve curve) {
 
 Tween& Tween::SetDelay(float seconds) {
     if (auto node = Lock()) {
-        node->delay = detail::ToMicros(seconds);
+        node->delay = tweening::ToMicros(seconds);
     }
     return *this;
 }
@@ -66,28 +66,28 @@ Tween& Tween::SetId(std::string id) {
 
 Tween& Tween::OnStart(TweenCallback fn) {
     if (auto node = Lock(); node && node->alive) {
-        node->onStart = detail::MakeCallback(std::move(fn));
+        node->onStart = tweening::MakeCallback(std::move(fn));
     }
     return *this;
 }
 
 Tween& Tween::OnUpdate(TweenCallback fn) {
     if (auto node = Lock(); node && node->alive) {
-        node->onUpdate = detail::MakeCallback(std::move(fn));
+        node->onUpdate = tweening::MakeCallback(std::move(fn));
     }
     return *this;
 }
 
 Tween& Tween::OnComplete(TweenCallback fn) {
     if (auto node = Lock(); node && node->alive) {
-        node->onComplete = detail::MakeCallback(std::move(fn));
+        node->onComplete = tweening::MakeCallback(std::move(fn));
     }
     return *this;
 }
 
 Tween& Tween::OnKill(TweenCallback fn) {
     if (auto node = Lock(); node && node->alive) {
-        node->onKill = detail::MakeCallback(std::move(fn));
+        node->onKill = tweening::MakeCallback(std::move(fn));
     }
     return *this;
 }

@@ -11,7 +11,7 @@
 
 namespace eng {
 
-namespace detail {
+namespace tweening {  // the engine's own side of a handle
 class Node;
 }
 
@@ -20,7 +20,7 @@ using TweenCallback = std::function<void()>;
 class Tween {
 public:
     Tween() = default;
-    explicit Tween(std::weak_ptr<detail::Node> node) : node_(std::move(node)) {}
+    explicit Tween(std::weak_ptr<tweening::Node> node) : node_(std::move(node)) {}
 
     Tween& SetEase(Ease ease);
     Tween& SetEase(EaseCurve curve);
@@ -71,9 +71,9 @@ public:
     bool SameAs(const Tween& other) const;
 
 protected:
-    std::shared_ptr<detail::Node> Lock() const { return node_.lock(); }
-    static std::shared_ptr<detail::Node> LockOf(const Tween& tween) { return tween.Lock(); }
-    std::weak_ptr<detail::Node> node_;
+    std::shared_ptr<tweening::Node> Lock() const { return node_.lock(); }
+    static std::shared_ptr<tweening::Node> LockOf(const Tween& tween) { return tween.Lock(); }
+    std::weak_ptr<tweening::Node> node_;
 };
 
 }  // namespace eng

@@ -32,7 +32,7 @@ TweenEngine::~TweenEngine() {
     // Ended without callbacks: the objects they refer to may already be gone.
     for (auto& node : nodes_) {
         node->alive = false;
-        node->ForEachNested([](detail::Node& nested) { nested.alive = false; });
+        node->ForEachNested([](tweening::Node& nested) { nested.alive = false; });
     }
 }
 
@@ -52,10 +52,10 @@ void TweenEngine::SetCurrent(TweenEngine* engine) {
     current = engine;
 }
 
-std::weak_ptr<detail::Node> TweenEngine::Add(std::shared_ptr<detail::Node> node) {
+std::weak_ptr<tweening::Node> TweenEngine::Add(std::shared_ptr<tweening::Node> node) {
     // Made inside an update (by a callback): not visited by it, so the next one adds time.
     node->fresh = !updating_;
-    std::weak_ptr<detail::Node> handle = node;
+    std::weak_ptr<tweening::Node> handle = node;
     nodes_.push_back(std::move(node));
     return handle;
 }
@@ -74,14 +74,14 @@ void TweenEngine::Advance(Micros scaledDt, Micros unscaledDt) {
         // Tweens made by callbacks during this pass join at the back and wait for the next.
         const std::size_t count = nodes_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            std::shared_ptr<detail::Node> node = nodes_[i];
+            std::shared_ptr<tweening::Node> node = nodes_[i];
             Step(*node, std::max<Micros>(scaledDt, 0), std::max<Micros>(unscaledDt, 0));
         }
     }
     std::erase_if(nodes_, [](const auto& node) { return !node->alive || node->parent; });
 }
 
-void TweenEngine::Step(detail::Node& node, Micros scaledDt, Micros unscaledDt) {
+void TweenEngine::Step(tweening::Node& node, Micros scaledDt, Micros unscaledDt) {
     if (!node.alive || node.parent) {
         return;
     }
@@ -116,7 +116,7 @@ int TweenEngine::StopWhere(bool complete, const Match& match) {
     // Tweens made by callbacks while stopping are not stopped by this call.
     const std::size_t count = nodes_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<detail::Node> node = nodes_[i];
+        std::shared_ptr<tweening::Node> node = nodes_[i];
         if (!node->alive || node->parent) {
             continue;
         }
@@ -128,13 +128,13 @@ int TweenEngine::StopWhere(bool complete, const Match& match) {
         if (!node->IsSequence()) {
             continue;
         }
-        std::vector<detail::Node*> hits;
-        node->ForEachNested([&](detail::Node& nested) {
+        std::vector<tweening::Node*> hits;
+        node->ForEachNested([&](tweening::Node& nested) {
             if (nested.alive && match(nested)) {
                 hits.push_back(&nested);
             }
         });
-        for (detail::Node* hit : hits) {
+        for (tweening::Node* hit : hits) {
             // An earlier hit may have held this one, or a callback may have ended it.
             if (hit->alive && node->alive) {
                 hit->Stop(complete);
@@ -146,7 +146,7 @@ int TweenEngine::StopWhere(bool complete, const Match& match) {
 }
 
 int TweenEngine::KillAll(bool complete) {
-    return StopWhere(complete, [](const detail::Node&) { return true; });
+    return StopWhere(complete, [](const tweening::Node&) { return true; });
 }
 
 int TweenEngine::KillTarget(const void* target, bool complete) {
@@ -154,14 +154,14 @@ int TweenEngine::KillTarget(const void* target, bool complete) {
         return 0;
     }
     return StopWhere(complete,
-                     [target](const detail::Node& node) { return node.targetKey == target; });
+                     [target](const tweening::Node& node) { return node.targetKey == target; });
 }
 
 int TweenEngine::KillId(std::string_view id, bool complete) {
     if (id.empty()) {
         return 0;
     }
-    return StopWhere(complete, [id](const detail::Node& node) { return node.id == id; });
+    return StopWhere(complete, [id](const tweening::Node& node) { return node.id == id; });
 }
 
 void TweenEngine::SetCapacity(int tweens, int sequences) {

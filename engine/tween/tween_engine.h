@@ -49,16 +49,16 @@ public:
     int SequenceCount() const;
 
     // For the factories: takes ownership of a new tween or sequence.
-    std::weak_ptr<detail::Node> Add(std::shared_ptr<detail::Node> node);
+    std::weak_ptr<tweening::Node> Add(std::shared_ptr<tweening::Node> node);
     // Seeded source for shakes, so a run replays exactly.
     std::mt19937& Random() { return random_; }
 
 private:
-    void Step(detail::Node& node, Micros scaledDt, Micros unscaledDt);
+    void Step(tweening::Node& node, Micros scaledDt, Micros unscaledDt);
     template <typename Match>
     int StopWhere(bool complete, const Match& match);
 
-    std::vector<std::shared_ptr<detail::Node>> nodes_;
+    std::vector<std::shared_ptr<tweening::Node>> nodes_;
     bool updating_ = false;
     int tweenCapacity_ = 0;
     int sequenceCapacity_ = 0;

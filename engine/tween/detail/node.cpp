@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace eng::detail {
+namespace eng::tweening {
 
 int Node::EffectiveLoops() const {
     if (loops < 0) {
@@ -167,4 +167,4 @@ void Node::Stop(bool complete) {
     }
 }
 
-}  // namespace eng::detail
+}  // namespace eng::tweening

@@ -15,7 +15,7 @@ namespace eng {
 class TweenEngine;
 }
 
-namespace eng::detail {
+namespace eng::tweening {
 
 // Callbacks are held by shared pointer so that one may replace itself (or be replaced by
 // another callback) while it runs.
@@ -116,4 +116,4 @@ private:
     bool sequence_;
 };
 
-}  // namespace eng::detail
+}  // namespace eng::tweening

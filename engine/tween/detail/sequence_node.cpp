@@ -5,7 +5,7 @@
 
 #include "engine/base/log.h"
 
-namespace eng::detail {
+namespace eng::tweening {
 
 SequenceNode::SequenceNode(TweenEngine& engine) : Node(engine, true) {
     ease = Ease::Linear;
@@ -204,4 +204,4 @@ void SequenceNode::Run(double s, bool atEnd) {
     }
 }
 
-}  // namespace eng::detail
+}  // namespace eng::tweening

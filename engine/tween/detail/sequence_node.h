@@ -8,7 +8,7 @@
 
 #include "engine/tween/detail/node.h"
 
-namespace eng::detail {
+namespace eng::tweening {
 
 class SequenceNode final : public Node {
 public:
@@ -58,4 +58,4 @@ private:
     double length_ = 0.0;
 };
 
-}  // namespace eng::detail
+}  // namespace eng::tweening

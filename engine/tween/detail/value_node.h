@@ -8,7 +8,7 @@
 #include "engine/base/math.h"
 #include "engine/tween/detail/node.h"
 
-namespace eng::detail {
+namespace eng::tweening {
 
 // Blend between a and b; t may leave 0..1 for overshooting eases.
 inline float Mix(float a, float b, double t) {
@@ -92,4 +92,4 @@ private:
     bool snap_;
 };
 
-}  // namespace eng::detail
+}  // namespace eng::tweening

@@ -63,6 +63,24 @@ TEST_F(SequenceLayout, AppendJoinInsertIntervalAndCallbackShareOneClock) {
     EXPECT_FALSE(seq.IsActive());
 }
 
+TEST_F(SequenceLayout, LinearClockFiresEveryCallbackOnItsExactFrame) {
+    // A long run of intervals: a clock rebuilt as length * (t / length) would land a hair
+    // early on some of them and fire those callbacks a frame late.
+    constexpr int kSteps = 39;
+    int frame = 0;
+    std::vector<int> firedAt;
+    std::vector<int> want;
+    eng::Sequence seq = eng::tween::Sequence();
+    for (int i = 1; i <= kSteps; ++i) {
+        seq.AppendInterval(0.1f).AppendCallback([&] { firedAt.push_back(frame); });
+        want.push_back(i);
+    }
+    for (frame = 0; frame <= kSteps; ++frame) {
+        Frames(1);
+    }
+    EXPECT_EQ(firedAt, want);
+}
+
 TEST_F(SequenceLayout, ChainedStepsStartFromThePreviousEnd) {
     // Start values are taken when each step starts, not when the sequence is built.
     eng::Vec3 p{0.0f};
