@@ -1,0 +1,249 @@
+#include "engine/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/core/engine.h"
+#include "engine/gl/gl_renderer.h"
+#include "engine/input/input_system.h"
+
+namespace eng {
+
+namespace {
+
+// SDL stays initialised while any window of ours exists.
+struct SdlVideo {
+    static bool Start(std::string& error) {
+        if (SDL_WasInit(SDL_INIT_VIDEO))
+            return true;
+        SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        return true;
+    }
+};
+
+SDL_Window* OpenWindow(const SdlPlatform::Options& o, bool withGl) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (withGl)
+        flags |= SDL_WINDOW_OPENGL;
+    if (o.hidden)
+        flags |= SDL_WINDOW_HIDDEN;
+    if (o.fullScreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            o.size.x, o.size.y, flags);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
+    std::string error;
+    bool started = SdlVideo::Start(error);
+    // No display at all: an off-screen picture can still be had through EGL.
+    if (!started && options.hidden && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        started = SdlVideo::Start(error);
+    }
+    if (!started) {
+        log::Error("No window can be opened: {0}", error);
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, 0);
+
+    SDL_Window* window = OpenWindow(options, true);
+    if (!window) {
+        // Some drivers refuse GL windows outright; a plain window still shows the game runs.
+        log::Warning("No OpenGL window: {0}", SDL_GetError());
+        window = OpenWindow(options, false);
+        if (!window) {
+            log::Error("No window can be opened: {0}", SDL_GetError());
+            SDL_Quit();
+            return nullptr;
+        }
+    }
+    void* context =
+        (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) ? SDL_GL_CreateContext(window) : nullptr;
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) && !context) {
+        log::Error("No OpenGL 3.3 core context: {0}; the game runs without pictures",
+                   SDL_GetError());
+    }
+    if (context)
+        SDL_GL_MakeCurrent(window, context);
+    auto platform = std::make_unique<SdlPlatform>(Key{}, window, context);
+    log::Info("Window {0}x{1} ({2} pixels) on '{3}'", platform->WindowSize().x,
+              platform->WindowSize().y,
+              ToText(platform->ScreenSize().x) + "x" + ToText(platform->ScreenSize().y),
+              SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?");
+    return platform;
+}
+
+SdlPlatform::SdlPlatform(Key, SDL_Window* window, void* context)
+    : window_(window), context_(context) {
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
+        mode.refresh_rate > 0) {
+        refreshRate_ = mode.refresh_rate;
+    }
+    UpdateInputMetrics();
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (context_)
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    SDL_Quit();
+}
+
+std::unique_ptr<RenderBackend> SdlPlatform::MakeRenderer() {
+    if (!context_)
+        return nullptr;
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    return gl::GlRenderer::Create();
+}
+
+void SdlPlatform::UpdateInputMetrics() const {
+    if (InputSystem* input = InputSystem::Current()) {
+        input->SetWindowMetrics(WindowSize(), ScreenSize());
+    }
+}
+
+bool SdlPlatform::PollEvents() {
+    bool keepRunning = true;
+    InputSystem* input = InputSystem::Current();
+    Engine* engine = Engine::Current();
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        if (input)
+            input->HandleSdlEvent(ev);
+        switch (ev.type) {
+            case SDL_QUIT:
+                keepRunning = false;
+                break;
+            case SDL_KEYDOWN: {
+                const auto& k = ev.key.keysym;
+                bool altEnter = k.sym == SDLK_RETURN && (k.mod & KMOD_ALT);
+                if (!ev.key.repeat && (altEnter || k.sym == SDLK_F11))
+                    SetFullScreen(!FullScreen());
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && engine) {
+                    engine->NotifyApplicationPause(true);
+                } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && engine) {
+                    engine->NotifyApplicationPause(false);
+                }
+                break;
+            case SDL_APP_LOWMEMORY:
+                if (engine)
+                    engine->lowMemory.Raise();
+                break;
+            default:
+                break;
+        }
+    }
+    return keepRunning;
+}
+
+void SdlPlatform::Present() {
+    if (context_)
+        SDL_GL_SwapWindow(window_);
+}
+
+void SdlPlatform::LimitFrameRate(int targetFrameRate, int vSyncCount) {
+    int interval = vSyncCount > 0 ? vSyncCount : 0;
+    if (context_ && interval != swapInterval_) {
+        if (SDL_GL_SetSwapInterval(interval) != 0 && interval > 1)
+            SDL_GL_SetSwapInterval(1);
+        swapInterval_ = interval;
+    }
+    // With vertical sync the swap paces frames; the refresh rate caps them anyway, since a
+    // virtual display swaps without waiting.
+    int fps = vSyncCount > 0 ? refreshRate_ / vSyncCount : targetFrameRate;
+    if (fps <= 0) {
+        nextFrame_ = 0;
+        return;
+    }
+    Micros period = 1'000'000 / fps;
+    Micros now = clock_.Now();
+    if (nextFrame_ == 0 || nextFrame_ < now - period)
+        nextFrame_ = now;
+    nextFrame_ += period;
+    Micros wait = nextFrame_ - now;
+    if (wait <= 0)
+        return;
+    // Sleep most of the wait, then spin the last stretch: sleeps overshoot by a millisecond
+    // or two.
+    if (wait > 2000)
+        std::this_thread::sleep_for(std::chrono::microseconds(wait - 1500));
+    while (clock_.Now() < nextFrame_)
+        std::this_thread::yield();
+}
+
+Int2 SdlPlatform::WindowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+Int2 SdlPlatform::ScreenSize() const {
+    int w = 0, h = 0;
+    if (context_) {
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+    } else {
+        SDL_GetWindowSize(window_, &w, &h);
+    }
+    return {w, h};
+}
+
+bool SdlPlatform::FullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlPlatform::SetFullScreen(bool on) {
+    if (on == FullScreen())
+        return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::Warning("Full screen could not be {0}: {1}", on ? "entered" : "left", SDL_GetError());
+    }
+    UpdateInputMetrics();
+}
+
+void SdlPlatform::SetResolution(int width, int height, bool fullScreen) {
+    if (width < 1 || height < 1) {
+        log::Warning("Resolution {0}x{1} refused", width, height);
+        return;
+    }
+    SetFullScreen(fullScreen);
+    if (!fullScreen)
+        SDL_SetWindowSize(window_, width, height);
+    UpdateInputMetrics();
+}
+
+float SdlPlatform::Dpi() const {
+    float ddpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) != 0) {
+        return 0.0f;
+    }
+    return ddpi;
+}
+
+Rect SdlPlatform::SafeArea() const {
+    Int2 s = ScreenSize();
+    return {0.0f, 0.0f, float(s.x), float(s.y)};
+}
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#pragma once
+// The desktop platform: one resizable, high-DPI aware SDL window with an OpenGL 3.3 core
+// context, a real clock, SDL's event queue fed to the input system, vertical sync and a
+// frame-rate limiter. Alt+Enter and F11 toggle full screen.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "engine/core/platform.h"
+#include "engine/render/screen.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+class RenderBackend;
+
+class SdlPlatform final : public Platform, public DisplayInfo {
+public:
+    struct Options {
+        std::string title = "Marrowfen";
+        Int2 size{1280, 720};
+        bool fullScreen = false;
+        // A window nobody sees, for rendering pictures off screen.
+        bool hidden = false;
+    };
+
+    // nullptr, with one log line saying why, when SDL has no video device or no window
+    // can be opened. Without a display it tries SDL's off-screen driver when `hidden`.
+    static std::unique_ptr<SdlPlatform> Create(const Options& options);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // A renderer for this window's context; nullptr (logged) without GL 3.3.
+    std::unique_ptr<RenderBackend> MakeRenderer();
+    bool HasGl() const { return context_ != nullptr; }
+
+    // Platform
+    const Clock& clock() const override { return clock_; }
+    bool PollEvents() override;
+    void Present() override;
+    void LimitFrameRate(int targetFrameRate, int vSyncCount) override;
+    Int2 ScreenSize() const override;
+    bool FullScreen() const override;
+    void SetResolution(int width, int height, bool fullScreen) override;
+    bool Headless() const override { return false; }
+
+    // DisplayInfo
+    float Dpi() const override;
+    Rect SafeArea() const override;
+    void SetFullScreen(bool on) override;
+
+    // Window size in screen coordinates (smaller than ScreenSize on high-DPI displays).
+    Int2 WindowSize() const;
+    SDL_Window* Window() const { return window_; }
+    // The swap interval last applied (0 off, 1 every refresh).
+    int SwapInterval() const { return swapInterval_; }
+
+    struct Key {
+        explicit Key() = default;
+    };
+    SdlPlatform(Key, SDL_Window* window, void* context);
+
+private:
+    void UpdateInputMetrics() const;
+
+    SDL_Window* window_;
+    void* context_;
+    RealClock clock_;
+    int swapInterval_ = -1;
+    Micros nextFrame_ = 0;
+    int refreshRate_ = 60;
+};
+
+}  // namespace eng
