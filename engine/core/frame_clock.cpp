@@ -21,9 +21,12 @@ void FrameClock::BeginFrame(Micros now) {
     real_ = now;
     unscaledDelta_ = raw < maximumDelta_ ? raw : maximumDelta_;
     unscaled_ += unscaledDelta_;
-    scaledDelta_ = static_cast<Micros>(
-        std::llround(static_cast<double>(unscaledDelta_) * static_cast<double>(timeScale_)));
-    scaled_ += scaledDelta_;
+    // Scaled time is rounded from an exact running sum, so a scale such as 0.5 does not pile
+    // up half-microsecond roundings frame after frame.
+    scaledExact_ += static_cast<double>(unscaledDelta_) * static_cast<double>(timeScale_);
+    const auto scaled = static_cast<Micros>(std::llround(scaledExact_));
+    scaledDelta_ = scaled - scaled_;
+    scaled_ = scaled;
     inFixedStep_ = false;
 }
 

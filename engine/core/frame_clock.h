@@ -47,6 +47,7 @@ private:
     std::int64_t frameCount_ = 0;
     Micros lastReading_ = 0;
     Micros scaled_ = 0;
+    double scaledExact_ = 0.0;
     Micros scaledDelta_ = 0;
     Micros unscaled_ = 0;
     Micros unscaledDelta_ = 0;
