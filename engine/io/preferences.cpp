@@ -221,8 +221,8 @@ void Preferences::Load() {
             values_.emplace(key, value.get<std::string>());
             continue;
         }
-        log::Warning("Preference {0} in {1} holds {2} {3}, which is skipped", key, path_,
-                     value.type_name(), Excerpt(value));
+        log::Warning("Preference {0} in {1} is skipped: {2} is not an int, a float or a text", key,
+                     path_, Excerpt(value));
     }
 }
 
