@@ -14,6 +14,8 @@
 //   9. modules' Render, platform Present
 //  10. end-of-frame routines, modules' EndOfFrame
 //  11. frame-rate limiter
+// Within a pass, components run in the order they were enabled, so the object the scene
+// builder makes first (the application object) updates first.
 
 #include <memory>
 #include <type_traits>

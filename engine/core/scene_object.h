@@ -95,30 +95,26 @@ public:
         return out;
     }
     // Self first, then descendants depth first in child order. Unless includeInactive,
-    // objects not active in the hierarchy are skipped.
+    // objects not active in the hierarchy are skipped (a tree that Instantiate is still
+    // building counts as it will be once built, so builders can look up what they made).
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_)
+        if (!includeInactive && !ActiveIgnoringBuild())
             return nullptr;
-        if (auto* t = GetComponent<T>())
-            return t;
-        for (const auto& child : children_) {
-            if (auto* t = child->GetComponentInChildren<T>(includeInactive))
-                return t;
-        }
-        return nullptr;
+        return FindInChildren<T>(includeInactive);
     }
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren(out, includeInactive);
+        if (includeInactive || ActiveIgnoringBuild())
+            CollectInChildren(out, includeInactive);
         return out;
     }
     // Self first, then each ancestor.
     template <typename T>
     T* GetComponentInParent(bool includeInactive = false) const {
         for (const SceneObject* o = this; o; o = o->parent_) {
-            if (!includeInactive && !o->activeInHierarchy_)
+            if (!includeInactive && !o->ActiveIgnoringBuild())
                 continue;
             if (auto* t = o->GetComponent<T>())
                 return t;
@@ -140,16 +136,37 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void RefreshActivation();
     void CollectActivationChanges(std::vector<SceneObject*>& changed);
+    // Active itself and every ancestor active, whether or not a build is under way.
+    bool ActiveIgnoringBuild() const {
+        for (const SceneObject* o = this; o; o = o->parent_) {
+            if (!o->activeSelf_)
+                return false;
+        }
+        return true;
+    }
+    // Below an object that passed the activity check, a child passes when it is active itself.
+    template <typename T>
+    T* FindInChildren(bool includeInactive) const {
+        if (auto* t = GetComponent<T>())
+            return t;
+        for (const auto& child : children_) {
+            if (!includeInactive && !child->activeSelf_)
+                continue;
+            if (auto* t = child->FindInChildren<T>(includeInactive))
+                return t;
+        }
+        return nullptr;
+    }
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy_)
-            return;
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get()))
                 out.push_back(t);
         }
-        for (const auto& child : children_)
-            child->CollectInChildren(out, includeInactive);
+        for (const auto& child : children_) {
+            if (includeInactive || child->activeSelf_)
+                child->CollectInChildren(out, includeInactive);
+        }
     }
     std::vector<std::unique_ptr<SceneObject>>& Siblings();
     SceneObject* FindPath(std::string_view path, size_t pos) const;

@@ -66,6 +66,29 @@ TEST_F(TemplatesTest, UnknownOrEmptyPathGivesNullAndAnErrorLine) {
     EXPECT_EQ(scene.RootCount(), 0);
 }
 
+struct Wiring : eng::Component {
+    Marker* found = nullptr;
+    Marker* foundHidden = nullptr;
+};
+
+TEST_F(TemplatesTest, BuilderFindsWhatItMadeAsIfTheTreeWereActive) {
+    h.engine().templates().Register("Views/Card", [](eng::SceneObject& root) {
+        auto& scene = root.scene();
+        auto& hidden = scene.Create("Hidden", &root);
+        hidden.AddComponent<Marker>();
+        hidden.SetActive(false);
+        scene.Create("Icon", &root).AddComponent<Marker>();
+        auto& wiring = root.AddComponent<Wiring>();
+        wiring.found = root.GetComponentInChildren<Marker>();
+        wiring.foundHidden = root.GetComponentInChildren<Marker>(true);
+    });
+    eng::SceneObject* card = eng::Instantiate("Views/Card");
+    ASSERT_NE(card, nullptr);
+    auto* wiring = card->GetComponent<Wiring>();
+    EXPECT_EQ(wiring->found, card->Find("Icon")->GetComponent<Marker>());
+    EXPECT_EQ(wiring->foundHidden, card->Find("Hidden")->GetComponent<Marker>());
+}
+
 TEST_F(TemplatesTest, RegisteringAgainReplacesTheBuilder) {
     auto& templates = h.engine().templates();
     templates.Register("Tiles/Tile", [](eng::SceneObject& root) { root.SetName("Replaced"); });
