@@ -69,6 +69,12 @@ Engine* Engine::Current() {
 }
 
 void Engine::Step() {
+    // A hook that steps the engine would free objects whose hooks are still on the stack.
+    if (stepping_) {
+        log::Error("Engine::Step called from inside a frame; ignored");
+        return;
+    }
+    stepping_ = true;
     // 1. clocks
     platform_->BeginFrame();
     clock_.BeginFrame(platform_->clock().Now());
@@ -104,6 +110,7 @@ void Engine::Step() {
         m->EndOfFrame();
     // 11. limiter
     platform_->LimitFrameRate(targetFrameRate_, vSyncCount_);
+    stepping_ = false;
 }
 
 void Engine::Run() {

@@ -78,7 +78,7 @@ public:
         return nullptr;
     }
 
-    // One frame in the order above.
+    // One frame in the order above. Called from inside a frame it does nothing (logged).
     void Step();
     // Steps until quit is requested (or the platform reports the window closed).
     void Run();
@@ -110,6 +110,7 @@ private:
     int targetFrameRate_ = -1;
     int vSyncCount_ = 1;
     bool quitRequested_ = false;
+    bool stepping_ = false;
 };
 
 }  // namespace eng

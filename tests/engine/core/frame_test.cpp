@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/core/engine_module.h"
 #include "engine/core/time.h"
 #include "engine/routine/waits.h"
@@ -208,6 +209,17 @@ TEST(FrameSettings, QuitStopsTheRunLoop) {
     };
     h.engine().Run();
     EXPECT_EQ(h.FrameCount(), 3);
+}
+
+TEST(FrameSettings, SteppingFromInsideAFrameIsRefused) {
+    Journal journal;
+    test::Harness h;
+    auto& c = h.scene().Create("c").AddComponent<Recorder>(journal, "c");
+    c.onUpdate = [&](Recorder&) { h.engine().Step(); };
+    int before = eng::log::WarningCount();
+    h.StepFrames(2);
+    EXPECT_EQ(h.FrameCount(), 2);
+    EXPECT_EQ(eng::log::WarningCount(), before + 2);
 }
 
 }  // namespace
