@@ -11,8 +11,8 @@ std::string SerializeProfile(const SaveFileSnapshot& profile, JsonLayout layout)
 }
 
 std::optional<SaveFileSnapshot> DeserializeProfile(std::string_view text) {
-    if (text.starts_with(kUtf8ByteOrderMark)) {
-        text.remove_prefix(kUtf8ByteOrderMark.size());
+    if (text.starts_with(eng::fs::kUtf8Bom)) {
+        text.remove_prefix(eng::fs::kUtf8Bom.size());
     }
     std::optional<nlohmann::ordered_json> tree = ReadJsonDocument(text);
     if (!tree) {

@@ -6,12 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/files.h"
 #include "save/json_text_writer.h"
 #include "save/save_file_snapshot.h"
 
 namespace Save {
-
-inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string SerializeProfile(const SaveFileSnapshot& profile,
                              JsonLayout layout = JsonLayout::Compact);

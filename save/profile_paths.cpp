@@ -1,29 +1,12 @@
 #include "save/profile_paths.h"
 
-#include <cstdlib>
+#include "engine/io/data_folder.h"
+#include "engine/io/paths.h"
 
 namespace Save {
 
-namespace {
-
-std::string FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::string(value) : std::string();
-}
-
-}  // namespace
-
 std::string DataFolder() {
-    std::string folder = FromEnvironment("MARROWFEN_DATA_DIR");
-    if (!folder.empty()) {
-        return folder;
-    }
-    std::string base = FromEnvironment("XDG_DATA_HOME");
-    if (base.empty()) {
-        std::string home = FromEnvironment("HOME");
-        base = (home.empty() ? std::string(".") : home) + "/.local/share";
-    }
-    return base + "/marrowfen";
+    return eng::fs::DataFolder();
 }
 
 std::string ProfilePath() {
@@ -31,7 +14,7 @@ std::string ProfilePath() {
 }
 
 std::string ThumbnailFolder() {
-    return DataFolder() + "/session_thumbnails";
+    return eng::fs::JoinPath(DataFolder(), "session_thumbnails");
 }
 
 }  // namespace Save

@@ -1,7 +1,5 @@
 #pragma once
-// Where the profile and its session pictures live: the persistent-data folder
-// ($MARROWFEN_DATA_DIR when set, for tests; otherwise $XDG_DATA_HOME/marrowfen or
-// ~/.local/share/marrowfen).
+// Where the profile and its session pictures live, in the engine's persistent-data folder.
 
 #include <string>
 

@@ -3,14 +3,15 @@
 #include <exception>
 
 #include "engine/base/format.h"
+#include "engine/io/atomic_write.h"
+#include "engine/io/files.h"
+#include "engine/io/text_writer.h"
 #include "engine/routine/async_semaphore.h"
 #include "engine/routine/background_worker.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/routine/wait_task.h"
 #include "save/profile_codec.h"
 #include "save/profile_paths.h"
-#include "save/profile_writer.h"
-#include "save/save_dates.h"
 #include "save/save_log.h"
 #include "save/unreadable_profile.h"
 
@@ -52,11 +53,18 @@ private:
     bool held_ = true;
 };
 
-// Text and file are made on the worker. Kept out of the save routine: the compiler mishandles
-// lambda captures built inside a co_await expression.
-eng::Task<void> StartWrite(std::string path, SaveFileSnapshot snapshot) {
-    return SaveWorker().Run([path = std::move(path), snapshot = std::move(snapshot)] {
-        WriteProfileFile(path, snapshot);
+// Writes each save's text as UTF-8 with a byte-order mark, by atomic replace, off the main
+// thread.
+eng::fs::BackgroundTextWriter& TextWriter() {
+    static eng::fs::BackgroundTextWriter writer;
+    return writer;
+}
+
+// The text is made on the worker from the snapshot alone. Kept out of the save routine: the
+// compiler mishandles lambda captures built inside a co_await expression.
+eng::Task<std::unique_ptr<std::string>> StartText(SaveFileSnapshot snapshot) {
+    return SaveWorker().Run([snapshot = std::move(snapshot)] {
+        return std::make_unique<std::string>(SerializeProfile(snapshot));
     });
 }
 
@@ -97,7 +105,8 @@ std::pair<bool, SaveFile> SaveFile::Load(const std::string& path, const ProfileF
     }
     SaveFile fresh = Fresh();
     auto setAside = [&] {
-        SetAsideResult kept = SetAsideUnreadableFile(path, FormatFileStamp(LocalNow()), files);
+        SetAsideResult kept =
+            SetAsideUnreadableFile(path, eng::FormatDateTimeStamp(eng::LocalNow()), files);
         if (kept.outcome == SetAsideOutcome::KeptInPlace) {
             fresh.keepUnreadableFile_ = true;
         }
@@ -127,17 +136,7 @@ eng::Task<void> SaveFile::SaveAsync() {
     if (!eng::RoutineScheduler::HasCurrent()) {
         // Nothing could ever resume a background save; write now rather than lose it.
         SaveLog::Error("No routine scheduler for a background save; saving at once");
-        SaveLog::Info("Saving...");
-        try {
-            saveDate = GetDate();
-            std::string path = ProfilePath();
-            if (MayReplaceFile(path)) {
-                WriteProfileFile(path, CreateSnapshot());
-            }
-        } catch (const std::exception& e) {
-            SaveLog::Error(std::string("Exception: ") + e.what());
-        }
-        SaveLog::Info("Saving done...");
+        WriteNow();
         done.SetResult();
         return task;
     }
@@ -156,14 +155,38 @@ eng::Routine SaveFile::SaveRoutine(eng::TaskSource<void> source) {
         if (MayReplaceFile(path)) {
             // Taken now, when this save's turn has come, so it holds every change asked for
             // before it; from here on the worker shares nothing with the live profile.
-            eng::Task<void> written = StartWrite(path, CreateSnapshot());
-            co_await eng::WaitTask(written);
+            eng::Task<std::unique_ptr<std::string>> making = StartText(CreateSnapshot());
+            std::unique_ptr<std::string> text = co_await eng::WaitTask(making);
+            std::future<eng::fs::IoStatus> writing = TextWriter().Write(path, std::move(*text));
+            eng::fs::IoStatus written = co_await eng::WaitTask(std::move(writing));
+            if (!written) {
+                SaveLog::Error("Exception: " + written.Error());
+            }
         }
     } catch (const std::exception& e) {
         SaveLog::Error(std::string("Exception: ") + e.what());
     }
     SaveLog::Info("Saving done...");
     slot.Release();
+}
+
+void SaveFile::WriteNow() {
+    SaveLog::Info("Saving...");
+    try {
+        saveDate = GetDate();
+        std::string path = ProfilePath();
+        if (MayReplaceFile(path)) {
+            std::string bytes(eng::fs::kUtf8Bom);
+            bytes += SerializeProfile(CreateSnapshot());
+            eng::fs::IoStatus written = eng::fs::ReplaceAtomically(path, bytes);
+            if (!written) {
+                SaveLog::Error("Exception: " + written.Error());
+            }
+        }
+    } catch (const std::exception& e) {
+        SaveLog::Error(std::string("Exception: ") + e.what());
+    }
+    SaveLog::Info("Saving done...");
 }
 
 bool SaveFile::MayReplaceFile(const std::string& path) const {
@@ -208,9 +231,9 @@ void SaveFile::RemoveLevelSession(std::string_view id) {
 bool SaveFile::TryGetLatestSession(Structs::SaveSession& latest) const {
     latest = {};
     const Structs::SaveSession* candidate = nullptr;
-    std::chrono::local_seconds candidateDate{};
+    eng::DateTime candidateDate;
     for (const Structs::SaveSession& session : levelSessions) {
-        std::chrono::local_seconds date;
+        eng::DateTime date;
         if (!session.date || !TryParseSessionDate(*session.date, date)) {
             continue;
         }
@@ -240,11 +263,15 @@ bool SaveFile::UpdateAchievementData(AchievementType type, std::int32_t current,
 }
 
 std::string SaveFile::GetDate() {
-    return FormatSaveDate(LocalNow());
+    return eng::FormatDateTime(eng::LocalNow());
 }
 
-bool SaveFile::TryParseSessionDate(std::string_view text, std::chrono::local_seconds& date) {
-    return ParseSaveDate(text, date);
+bool SaveFile::TryParseSessionDate(std::string_view text, eng::DateTime& date) {
+    std::optional<eng::DateTime> parsed = eng::ParseDateTime(text);
+    if (parsed) {
+        date = *parsed;
+    }
+    return parsed.has_value();
 }
 
 void SaveFile::Save() {
@@ -252,7 +279,11 @@ void SaveFile::Save() {
         saveDate = GetDate();
         std::string path = ProfilePath();
         if (MayReplaceFile(path)) {
-            ReplaceFileAtomically(path, SerializeProfile(CreateSnapshot(), JsonLayout::Indented));
+            eng::fs::IoStatus written = eng::fs::ReplaceAtomically(
+                path, SerializeProfile(CreateSnapshot(), JsonLayout::Indented));
+            if (!written) {
+                SaveLog::Error("Exception: " + written.Error());
+            }
         }
     } catch (const std::exception& e) {
         SaveLog::Error(std::string("Exception: ") + e.what());

@@ -3,7 +3,6 @@
 // mode. Loaded once at launch and held by the application for the whole run; saved in the
 // background, one save at a time, each from a copy taken when its turn comes. Main thread only.
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/date_time.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/task.h"
 #include "save/profile_file_access.h"
@@ -57,7 +57,8 @@ public:
 
     // Local time now, "yyyy/MM/dd HH:mm:ss".
     static std::string GetDate();
-    static bool TryParseSessionDate(std::string_view text, std::chrono::local_seconds& date);
+    // Only the exact stored form with a real calendar date; no white space around it.
+    static bool TryParseSessionDate(std::string_view text, eng::DateTime& date);
 
     // A blocking save of indented text without a byte-order mark. Not for use while a
     // background save is under way.
@@ -82,6 +83,8 @@ private:
     static SaveFile Fresh();
     SaveFileSnapshot CreateSnapshot() const;
     eng::Routine SaveRoutine(eng::TaskSource<void> source);
+    // A save without the background: for when no routine scheduler runs.
+    void WriteNow();
     // Logs and gives false when the file on disk must not be replaced.
     bool MayReplaceFile(const std::string& path) const;
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "save/profile_file_access.h"
-#include "save/profile_writer.h"
+#include "engine/io/text_writer.h"
+#include "save/profile_codec.h"
 #include "save/save_file.h"
 #include "save_test_profiles.h"
 #include "save_test_support.h"
@@ -24,12 +24,17 @@ TEST_F(KilledWriterTest, ProfileOnDiskIsAlwaysWholeWhereverTheWriterDies) {
     const std::string path = ProfileFile();
     const Save::SaveFileSnapshot small = SaveTest::LargeProfile(1, 4);
     const Save::SaveFileSnapshot large = SaveTest::LargeProfile(40, 7);
-    const std::string smallBytes = Save::ProfileFileBytes(small);
-    const std::string largeBytes = Save::ProfileFileBytes(large);
+    const std::string smallText = Save::SerializeProfile(small);
+    const std::string largeText = Save::SerializeProfile(large);
+    const std::string smallBytes = std::string(eng::fs::kUtf8Bom) + smallText;
+    const std::string largeBytes = std::string(eng::fs::kUtf8Bom) + largeText;
     // Kills spread over a few write cycles, however fast this build and disk are.
     auto start = std::chrono::steady_clock::now();
-    Save::ReplaceFileAtomically(path, largeBytes);
-    Save::ReplaceFileAtomically(path, smallBytes);
+    {
+        eng::fs::BackgroundTextWriter writer;
+        ASSERT_TRUE(writer.Write(path, largeText).get());
+        ASSERT_TRUE(writer.Write(path, smallText).get());
+    }
     auto cycle = std::chrono::duration_cast<std::chrono::microseconds>(
                      std::chrono::steady_clock::now() - start)
                      .count();
@@ -43,10 +48,9 @@ TEST_F(KilledWriterTest, ProfileOnDiskIsAlwaysWholeWhereverTheWriterDies) {
         if (child == 0) {
             // The file step of a background save (its text is made before the file is
             // touched), again and again until killed.
+            eng::fs::BackgroundTextWriter writer;
             for (int i = 0;; ++i) {
-                try {
-                    Save::ReplaceFileAtomically(path, i % 2 == 0 ? largeBytes : smallBytes);
-                } catch (...) {
+                if (!writer.Write(path, i % 2 == 0 ? largeText : smallText).get()) {
                     _exit(3);
                 }
             }

@@ -143,18 +143,22 @@ TEST_F(SaveFileTest, SetAsideNeverOverwritesAnEarlierSetAsideFile) {
     EXPECT_EQ(contents, (std::vector<std::string>{"broken 0", "broken 1", "broken 2"}));
 }
 
-TEST_F(SaveFileTest, LeftoverTemporaryFileIsNeverReadAsTheProfile) {
-    SaveTest::WriteFileBytes(Save::TemporaryPathFor(ProfileFile()), "{\"levelSess");
+TEST_F(SaveFileTest, LeftoverTemporaryFilesAreNeverReadAsTheProfile) {
+    const std::vector<std::string> leftovers{".save_profile.data.tmp-a1b2c3",
+                                             "save_profile.data.tmp"};
+    for (const std::string& name : leftovers) {
+        SaveTest::WriteFileBytes(Folder() + "/" + name, "{\"levelSess");
+    }
     EXPECT_FALSE(SaveFile::Load().first);
     EXPECT_EQ(LogCount("[error]"), 0);
 
     SaveFile profile;
     profile.AddOrUpdateSession(Session("kept"));
     RunUntilDone(profile.SaveAsync());
-    SaveTest::WriteFileBytes(Save::TemporaryPathFor(ProfileFile()), "garbage");
     auto [loaded, back] = SaveFile::Load();
     EXPECT_TRUE(loaded);
     EXPECT_EQ(back.levelSessions.size(), 1u);
+    EXPECT_EQ(LogCount("[error]"), 0);
 }
 
 // ---- an unreadable file that cannot be moved aside
@@ -412,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LatestCase>& info) { return info.param.name; });
 
 TEST(SaveFileDates, OnlyTheExactFormWithARealDateParses) {
-    std::chrono::local_seconds date;
+    eng::DateTime date;
     for (const char* good : {"2025/03/01 18:04:55", "2024/02/29 00:00:00", "0001/01/01 23:59:59"}) {
         EXPECT_TRUE(SaveFile::TryParseSessionDate(good, date)) << good;
     }
@@ -424,9 +428,10 @@ TEST(SaveFileDates, OnlyTheExactFormWithARealDateParses) {
         EXPECT_FALSE(SaveFile::TryParseSessionDate(bad, date)) << bad;
     }
     ASSERT_TRUE(SaveFile::TryParseSessionDate("2025/03/01 18:04:55", date));
-    std::chrono::local_seconds later;
+    eng::DateTime later;
     ASSERT_TRUE(SaveFile::TryParseSessionDate("2025/03/01 18:04:56", later));
-    EXPECT_EQ(later - date, std::chrono::seconds(1));
+    EXPECT_LT(date, later);
+    EXPECT_EQ(date.hour, 18);
 }
 
 TEST(SaveFileAchievements, UpdateAppendsOrStoresTheTotalOnceUnlocked) {
