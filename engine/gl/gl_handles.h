@@ -70,6 +70,13 @@ using Renderbuffer = Handle<Kind::Renderbuffer>;
 using ProgramName = Handle<Kind::Program>;
 using ShaderName = Handle<Kind::Shader>;
 
+// Binds a texture for creating or uploading it, on a unit no shader samples, so that
+// uploads in the middle of a draw never replace a texture a draw is using.
+inline void BindForUpload(GLuint texture) {
+    glActiveTexture(GL_TEXTURE15);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
 // Makers that return owned names.
 Buffer MakeBuffer(const LifeHandle& ctx);
 VertexArray MakeVertexArray(const LifeHandle& ctx);

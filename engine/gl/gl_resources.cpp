@@ -111,7 +111,7 @@ GLuint Resources::Texture(const eng::Texture* texture) {
         gpu->context = context_;
         gpu->texture = MakeTexture(context_);
     }
-    glBindTexture(GL_TEXTURE_2D, gpu->texture.Id());
+    BindForUpload(gpu->texture.Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     auto pixels = texture->Pixels();
     bool hasPixels = !pixels.empty() && texture->Width() > 0 && texture->Height() > 0;
@@ -148,7 +148,7 @@ GpuTarget* Resources::Target(const RenderTexture& target) {
     gpu->fbo = MakeFramebuffer(context_);
     gpu->color = MakeTexture(context_);
     gpu->depth = MakeRenderbuffer(context_);
-    glBindTexture(GL_TEXTURE_2D, gpu->color.Id());
+    BindForUpload(gpu->color.Id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, gpu->width, gpu->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
     SetSampling(target);
@@ -173,7 +173,7 @@ GpuTarget* Resources::Target(const RenderTexture& target) {
 GLuint Resources::White() {
     if (!white_) {
         white_ = MakeTexture(context_);
-        glBindTexture(GL_TEXTURE_2D, white_.Id());
+        BindForUpload(white_.Id());
         const std::uint8_t white[4] = {255, 255, 255, 255};
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

@@ -15,7 +15,7 @@ namespace eng::gl {
 ShadowPass::ShadowPass(const LifeHandle& ctx, int size)
     : size_(size), program_("shadow", shaders::ShadowVertex(), shaders::ShadowFragment(), ctx) {
     depth_ = MakeTexture(ctx);
-    glBindTexture(GL_TEXTURE_2D, depth_.Id());
+    BindForUpload(depth_.Id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
     // Hardware comparison with linear filtering gives each tap a 2x2 blend for free.

@@ -16,7 +16,7 @@ bool ColorTarget::Ensure(int w, int h, GLenum format, bool withDepth, const Life
     withDepth_ = withDepth;
     fbo = MakeFramebuffer(ctx);
     color = MakeTexture(ctx);
-    glBindTexture(GL_TEXTURE_2D, color.Id());
+    BindForUpload(color.Id());
     bool floating = format == GL_RGBA16F || format == GL_R11F_G11F_B10F;
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), w, h, 0, GL_RGBA,
                  floating ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
@@ -28,7 +28,7 @@ bool ColorTarget::Ensure(int w, int h, GLenum format, bool withDepth, const Life
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
     if (withDepth) {
         depth = MakeTexture(ctx);
-        glBindTexture(GL_TEXTURE_2D, depth.Id());
+        BindForUpload(depth.Id());
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT,
                      GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

@@ -179,9 +179,18 @@ void ParticleSystem::RunBursts(float from, float to) {
 }
 
 void ParticleSystem::Simulate(float seconds) {
-    float dt = seconds * std::fmax(main.simulationSpeed, 0.0f);
-    if (dt <= 0.0f)
-        return;
+    float total = seconds * std::fmax(main.simulationSpeed, 0.0f);
+    // Long jumps (a frame hitch, a warm-up) go in short steps so particles are born spread
+    // over the time rather than all at its end.
+    constexpr float kMaxStep = 1.0f / 30.0f;
+    while (total > 0.0f) {
+        float dt = std::fmin(total, kMaxStep);
+        total -= dt;
+        Step(dt);
+    }
+}
+
+void ParticleSystem::Step(float dt) {
     // Age and move the living first, so newborns start at age zero.
     Vec3 gravity(0.0f, -9.81f * main.gravityModifier, 0.0f);
     float keep = main.drag > 0.0f ? std::exp(-main.drag * dt) : 1.0f;

@@ -128,6 +128,7 @@ protected:
     void Update() override;
 
 private:
+    void Step(float dt);
     void EmitOne(const Mat4& emitter);
     void RunBursts(float from, float to);
     Vec3 ToWorld(Vec3 p) const;
