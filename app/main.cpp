@@ -10,6 +10,9 @@
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/core/headless_platform.h"
+#include "engine/render/showcase.h"
+#include "engine/sdl/sdl_platform.h"
+#include "engine/sdl/window_backend.h"
 
 namespace {
 
@@ -49,7 +52,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 std::unique_ptr<eng::Platform> MakePlatform(const Options& options) {
     if (options.headless)
         return std::make_unique<eng::HeadlessPlatform>();
-    return nullptr;
+    return eng::SdlPlatform::Create({});
 }
 
 }  // namespace
@@ -62,11 +65,16 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<eng::Platform> platform = MakePlatform(*options);
     if (!platform) {
-        eng::log::Error("The window backend is not available in this build; try --headless");
+        eng::log::Error("No window could be opened; try --headless");
         return 1;
     }
     eng::log::Info("Marrowfen starting{0}", options->headless ? " (headless)" : "");
     eng::Engine engine(std::move(platform));
+    // Window backend: the OpenGL renderer and the sound device for the SDL window.
+    if (eng::AttachWindowBackend(engine)) {
+        // Until the game scene exists, the window shows the renderer's lit village.
+        eng::BuildShowcase(engine.scene());
+    }
     // The game scene builder runs here.
     if (options->frames) {
         for (std::int64_t i = 0; i < *options->frames && !engine.QuitRequested(); ++i) {

@@ -1,6 +1,10 @@
 // The OpenAL Soft output: one AL source per voice, one AL buffer per clip.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
@@ -156,10 +160,47 @@ private:
     bool warnedSources_ = false;
 };
 
+// Points stderr at /dev/null while alive.
+class QuietStderr {
+public:
+    explicit QuietStderr(bool on) {
+        if (!on)
+            return;
+        std::fflush(stderr);
+        saved_ = dup(2);
+        int null = open("/dev/null", O_WRONLY);
+        if (saved_ < 0 || null < 0) {
+            if (null >= 0)
+                close(null);
+            return;
+        }
+        dup2(null, 2);
+        close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = nullptr;
+    {
+        // Sound libraries print pages of their own when there is no card; our one line says
+        // it (set MARROWFEN_LOG_LEVEL=debug to see theirs).
+        QuietStderr quiet(log::MinimumLevel() > LogLevel::Debug);
+        device = alcOpenDevice(nullptr);
+    }
     if (!device) {
         log::Warning("No sound device found; the game runs silent");
         return MakeSilentAudioDevice();
