@@ -72,7 +72,7 @@ void Draw2D::Render(const std::vector<Layer2D>& layers, RectInt viewport, Resour
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Id());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * 4),
                      list.indices.data(), GL_STREAM_DRAW);
-        Mat4 proj = glm::ortho(0.0f, list.size.x, 0.0f, list.size.y, -1.0f, 1.0f);
+        Mat4 proj = glm::orthoNO(0.0f, list.size.x, 0.0f, list.size.y, -1.0f, 1.0f);
         Vec2 scale(float(viewport.width) / list.size.x, float(viewport.height) / list.size.y);
         for (const DrawCommand2D& cmd : list.commands) {
             if (cmd.indexCount == 0)

@@ -51,7 +51,8 @@ Mat4 ShadowPass::FitLight(const FrameCamera& camera, const FrameSun& sun, int ma
     float centreDist = std::fmin(mid * k * k, farEnd);
     Vec3 farCorner(tanX * farEnd, tanY * farEnd, farEnd);
     float radius = glm::length(farCorner - Vec3(0, 0, centreDist));
-    radius = std::fmax(radius, 1.0f);
+    // One texel of margin each side: snapping below moves the square by up to a texel.
+    radius = std::fmax(radius, 1.0f) * (1.0f + 2.0f / float(mapSize));
     Vec3 centre = camera.position + glm::normalize(camera.forward) * centreDist;
 
     Vec3 dir = glm::length(sun.direction) > 1e-6f ? glm::normalize(sun.direction) : Vec3(0, -1, 0);
@@ -62,8 +63,8 @@ Mat4 ShadowPass::FitLight(const FrameCamera& camera, const FrameSun& sun, int ma
     Vec4 origin = view * Vec4(centre, 1.0f);
     Vec2 snapped = glm::floor(Vec2(origin) / texel) * texel;
     Vec2 offset = snapped - Vec2(origin);
-    Mat4 proj = glm::ortho(-radius + offset.x, radius + offset.x, -radius + offset.y,
-                           radius + offset.y, 0.0f, radius * 4.0f);
+    Mat4 proj = glm::orthoNO(-radius + offset.x, radius + offset.x, -radius + offset.y,
+                             radius + offset.y, 0.0f, radius * 4.0f);
     if (texelWorld)
         *texelWorld = texel;
     return proj * view;

@@ -16,10 +16,11 @@ inline Mat4 ViewMatrix(const Vec3& position, const Quat& rotation) {
     return flip * glm::inverse(world);
 }
 
-// Perspective with a vertical field of view in degrees; depth -1..1.
+// Perspective with a vertical field of view in degrees; depth -1..1 as GL has it, whatever
+// clip convention glm was configured with.
 inline Mat4 PerspectiveMatrix(float fovDegrees, float aspect, float nearClip, float farClip) {
-    return glm::perspective(fovDegrees * kDeg2Rad, aspect > 0.0f ? aspect : 1.0f, nearClip,
-                            farClip);
+    return glm::perspectiveNO(fovDegrees * kDeg2Rad, aspect > 0.0f ? aspect : 1.0f, nearClip,
+                              farClip);
 }
 
 }  // namespace eng
