@@ -69,7 +69,8 @@ public:
     Vec2 ScreenToViewportPoint(Vec2 screen) const;
     Vec2 ViewportToScreenPoint(Vec2 viewport) const;
 
-    // Draws once, now, into the target texture (or the screen).
+    // Draws once, now, into the target texture (or the screen), with the screen-space
+    // canvases that belong to this camera.
     void Render();
 
     FrameCamera Describe(Int2 targetSize) const;

@@ -202,6 +202,11 @@ void RenderSystem::RenderCamera(Camera& camera) {
         return;
     }
     RenderFrame frame = BuildFrame(camera, size);
+    // Screen-space canvases of this camera are part of its picture.
+    for (const Layer2D& l : Overlay2DRegistry::CollectAll(size)) {
+        if (l.camera == &camera)
+            frame.layers2D.push_back(l);
+    }
     backend_->Render(frame, target);
 }
 

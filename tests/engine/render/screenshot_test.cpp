@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -13,7 +14,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/post_volume.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/showcase.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "gpu_fixture.h"
 
 namespace {
@@ -114,6 +121,208 @@ TEST_F(Screenshot, BloomSpreadsLightAroundABrightSpot) {
     bloom.active = false;
     Picture off = Capture(*g.camera, 480, 270);
     EXPECT_NEAR(off.Luma(ring, 1), plain.Luma(ring, 1), 0.02f);
+}
+
+// Each effect of the chain, switched on alone over the village, must change the picture the
+// way it is meant to.
+TEST_F(Screenshot, EachPostEffectDoesItsJob) {
+    Showcase s = BuildShowcase(engine_->scene());
+    PostProfile& profile = *s.volume->profile;
+    // Start from a chain with everything off.
+    auto allOff = [&] {
+        for (PostEffect* e : std::initializer_list<PostEffect*>{
+                 profile.TryGet<Bloom>(), profile.TryGet<Vignette>(), profile.TryGet<FilmGrain>(),
+                 profile.TryGet<ColorAdjustments>(), profile.TryGet<DepthOfField>(),
+                 profile.TryGet<Tonemapping>()}) {
+            if (e)
+                e->active = false;
+        }
+        render_->settings().crt.active = false;
+    };
+    allOff();
+    constexpr int w = 480, h = 270;
+    Picture base = Capture(*s.camera, w, h);
+    auto corner = [](const Picture& p) { return p.Luma(6, 6, 4); };
+    auto centre = [](const Picture& p) { return p.Luma(w / 2, h / 2, 4); };
+    auto spread = [](const Picture& p) {
+        Color c = p.Mean(w / 2, h / 3, 6);
+        return std::fmax(c.r, std::fmax(c.g, c.b)) - std::fmin(c.r, std::fmin(c.g, c.b));
+    };
+
+    struct Case {
+        const char* name;
+        std::function<void()> on;
+        std::function<void(const Picture&)> check;
+    };
+    const Case cases[] = {
+        {"vignette darkens the corners",
+         [&] {
+             auto& v = profile.Add<Vignette>();
+             v.active = true;
+             v.intensity.Override(0.6f);
+         },
+         [&](const Picture& p) {
+             EXPECT_LT(corner(p), corner(base) - 0.08f);
+             EXPECT_NEAR(centre(p), centre(base), 0.03f);
+         }},
+        {"saturation -100 leaves grey",
+         [&] {
+             auto& c = profile.Add<ColorAdjustments>();
+             c.active = true;
+             c.saturation.Override(-100.0f);
+             c.contrast.Override(0.0f);
+             c.postExposure.Override(0.0f);
+         },
+         [&](const Picture& p) {
+             EXPECT_GT(spread(base), 0.1f);
+             EXPECT_LT(spread(p), 0.03f);
+         }},
+        {"post exposure brightens",
+         [&] {
+             auto& c = profile.Add<ColorAdjustments>();
+             c.active = true;
+             c.saturation.Override(0.0f);
+             c.contrast.Override(0.0f);
+             c.postExposure.Override(1.0f);
+         },
+         [&](const Picture& p) { EXPECT_GT(centre(p), centre(base) + 0.08f); }},
+        {"contrast pushes dark and light apart",
+         [&] {
+             auto& c = profile.Add<ColorAdjustments>();
+             c.active = true;
+             c.saturation.Override(0.0f);
+             c.postExposure.Override(0.0f);
+             c.contrast.Override(60.0f);
+         },
+         [&](const Picture& p) {
+             // The sky near the top is lighter than mid-grey, the shaded ground darker.
+             EXPECT_GT(p.Luma(w / 2, h - 6, 4), base.Luma(w / 2, h - 6, 4));
+         }},
+        {"depth of field blurs the distance only",
+         [&] {
+             auto& d = profile.Add<DepthOfField>();
+             d.active = true;
+             d.gaussianStart.Override(60.0f);
+             d.gaussianEnd.Override(90.0f);
+         },
+         [&](const Picture& p) {
+             // Near the board the picture keeps its detail.
+             Vec2 pillar = Project(*s.camera, s.pillarBase + Vec3(0, 3.5f, 0), w, h);
+             EXPECT_NEAR(p.Luma(pillar, 1), base.Luma(pillar, 1), 0.04f);
+         }},
+        {"lens distortion bends the picture",
+         [&] {
+             auto& d = profile.Add<LensDistortion>();
+             d.active = true;
+             d.intensity.Override(-0.5f);
+         },
+         [&](const Picture& p) {
+             // The middle stays put; toward the edges things move.
+             EXPECT_NEAR(centre(p), centre(base), 0.03f);
+             float moved = 0;
+             int n = 0;
+             for (int y = 2; y < h; y += 4) {
+                 for (int x = 2; x < w; x += 4) {
+                     moved += std::fabs(p.Luma(x, y, 0) - base.Luma(x, y, 0));
+                     ++n;
+                 }
+             }
+             // The same frame without it is identical pixel for pixel, so any steady
+             // difference is the bend.
+             EXPECT_GT(moved / float(n), 0.004f);
+         }},
+        {"film grain adds noise",
+         [&] {
+             auto& g = profile.Add<FilmGrain>();
+             g.active = true;
+             g.intensity.Override(1.0f);
+         },
+         [&](const Picture& p) {
+             float diff = 0;
+             for (int x = 100; x < 140; ++x)
+                 diff += std::fabs(p.Luma(x, 20, 0) - base.Luma(x, 20, 0));
+             EXPECT_GT(diff / 40.0f, 0.01f);
+         }},
+        {"the CRT pass curves the edges to black", [&] { render_->settings().crt.active = true; },
+         [&](const Picture& p) {
+             EXPECT_LT(p.Luma(1, 1, 0), 0.02f);
+             EXPECT_GT(centre(p), 0.1f);
+         }},
+    };
+    for (const Case& c : cases) {
+        allOff();
+        if (auto* d = profile.TryGet<LensDistortion>())
+            d->active = false;
+        c.on();
+        Picture p = Capture(*s.camera, w, h);
+        SCOPED_TRACE(c.name);
+        c.check(p);
+    }
+}
+
+// The interface over the 3D picture: a dark panel with light text must read clearly, and a
+// camera's picture rendered into a texture shows through an interface image.
+TEST_F(Screenshot, InterfaceTextAndACameraPictureOverTheScene) {
+    ui::AddInterfaceModules(*engine_);
+    Showcase s = BuildShowcase(engine_->scene());
+    s.sparks->Simulate(1.0f);
+
+    SceneObject& canvasObject = engine_->scene().Create("Canvas");
+    auto& canvas = canvasObject.AddComponent<ui::Canvas>();
+    canvas.renderMode = ui::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas.camera = s.camera;
+    auto box = [&](const char* name, SceneObject& parent, Vec2 anchor, Vec2 pos,
+                   Vec2 size) -> SceneObject& {
+        SceneObject& o = engine_->scene().Create(name, &parent);
+        auto& rt = o.AddComponent<ui::RectTransform>();
+        rt.SetAnchors(anchor, anchor);
+        rt.SetPivot(anchor);
+        rt.SetSizeDelta(size);
+        rt.SetAnchoredPosition(pos);
+        return o;
+    };
+    SceneObject& panel = box("Panel", canvasObject, {0, 1}, {24, -24}, {420, 110});
+    panel.AddComponent<ui::Image>().SetColor(Color(0.08f, 0.1f, 0.16f, 0.85f));
+    SceneObject& title = box("Title", panel, {0.5f, 0.5f}, {0, 0}, {400, 100});
+    auto& label = title.AddComponent<ui::Label>();
+    label.SetText("Marrowfen");
+    label.SetFontSize(64);
+    label.SetAlignment(TextAlign::Center, TextVAlign::Middle);
+    label.SetColor(Color(1.0f, 0.97f, 0.9f));
+
+    // A second camera looking down at the board, shown in a framed image at the bottom right.
+    SceneObject& topObject = engine_->scene().Create("Top Camera");
+    topObject.transform().SetPosition({0, 60, 0});
+    topObject.transform().SetEulerAngles({90, 0, 0});
+    auto& top = topObject.AddComponent<Camera>();
+    auto minimap = RenderTexture::Create(256, 256);
+    top.SetTargetTexture(minimap);
+    top.fieldOfView = 35;
+    top.Render();
+    top.SetEnabled(false);
+    SceneObject& frame = box("Map", canvasObject, {1, 0}, {-24, 24}, {200, 200});
+    frame.AddComponent<ui::Image>().SetSprite(Sprite::Create(minimap));
+
+    Picture pic = Capture(*s.camera, kW, kH);
+    pic.Save("village_interface");
+
+    // Text contrast inside the panel: bright glyph pixels against the dark panel.
+    float brightest = 0, darkest = 1;
+    for (int y = kH - 24 - 100; y < kH - 34; y += 2) {
+        for (int x = 34; x < 24 + 410; x += 2) {
+            float l = pic.Luma(x, y, 0);
+            brightest = std::fmax(brightest, l);
+            darkest = std::fmin(darkest, l);
+        }
+    }
+    EXPECT_GT(brightest - darkest, 0.6f) << "the title must stand out from its panel";
+    EXPECT_LT(darkest, 0.2f);
+    // Just outside the panel the scene shows as before.
+    EXPECT_GT(pic.Luma(24 + 430, kH - 60, 2), 0.3f);
+    // The map image shows the board from above: not the sky's blue, not black.
+    Color map = pic.Mean(kW - 124, 124, 6);
+    EXPECT_GT(map.r + map.g + map.b, 0.6f);
+    EXPECT_GT(map.g, map.b) << "grass and tiles, not sky";
 }
 
 }  // namespace
