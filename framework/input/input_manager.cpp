@@ -6,6 +6,7 @@
 #include "engine/input/devices.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "framework/application/base_application.h"
 #include "framework/input/card_placer.h"
 #include "framework/input/input_board.h"
 #include "framework/input/input_camera.h"
@@ -230,11 +231,13 @@ void InputManager::Zoom(float step) {
 }
 
 State::BaseState* InputManager::CurrentState() const {
-    return currentState_ ? currentState_() : nullptr;
+    BaseApplication* app = BaseApplication::Current();
+    return app ? app->CurrentState() : nullptr;
 }
 
 const eng::Camera* InputManager::MainCamera() const {
-    return mainCamera_ ? mainCamera_() : eng::Camera::Main();
+    BaseApplication* app = BaseApplication::Current();
+    return app ? app->LastMainCamera() : nullptr;
 }
 
 }  // namespace Vornhelm::Input

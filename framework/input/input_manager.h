@@ -3,7 +3,6 @@
 // turns and Escape, and taps that act on the board. Also the ground ray for dragging cards,
 // the interface hit test, and the any-input test of the launch cover. Main thread only.
 
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -52,19 +51,11 @@ public:
 
     // What the input acts on. The game sets these once its board, camera and running state
     // exist; they must outlive their use here (or be set back to null). Unset ones are
-    // skipped.
+    // skipped. Escape goes to the application's current state, and the ground ray comes
+    // from the application's last main camera.
     void SetBoard(InputBoard* board) { board_ = board; }
     void SetCamera(InputCamera* camera) { camera_ = camera; }
     void SetCardPlacer(CardPlacer* placer) { cardPlacer_ = placer; }
-    // The state whose OnBack Escape calls, and the camera of the ground ray. Without these
-    // the application object's current state and last main camera are used.
-    void SetCurrentStateSource(std::function<State::BaseState*()> source) {
-        currentState_ = std::move(source);
-    }
-    void SetMainCameraSource(std::function<const eng::Camera*()> source) {
-        mainCamera_ = std::move(source);
-    }
-
     // When set, Update and AnyInput do nothing.
     bool DisableInput = false;
 
@@ -116,8 +107,6 @@ private:
     InputBoard* board_ = nullptr;
     InputCamera* camera_ = nullptr;
     CardPlacer* cardPlacer_ = nullptr;
-    std::function<State::BaseState*()> currentState_;
-    std::function<const eng::Camera*()> mainCamera_;
 
     // The ground: straight up through the origin.
     eng::Plane planeZero_{eng::kUp, eng::Vec3(0.0f)};
