@@ -72,10 +72,13 @@ void Vibrate(int milliseconds) {
     if (!pad)
         return;
     input->Rumble(pad->id, 0.6f, 0.6f);
-    RumbleTimer* timer = e->GetModule<RumbleTimer>();
-    if (!timer)
-        timer = &e->AddModule<RumbleTimer>();
-    timer->Start(pad->id, Time::RealMicros() + Micros(milliseconds) * 1000);
+    if (RumbleTimer* timer = e->GetModule<RumbleTimer>())
+        timer->Start(pad->id, Time::RealMicros() + Micros(milliseconds) * 1000);
+}
+
+void InstallVibration(Engine& engine) {
+    if (!engine.GetModule<RumbleTimer>())
+        engine.AddModule<RumbleTimer>();
 }
 
 }  // namespace eng::services

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/render_system.h"
 #include "engine/sdl/sdl_platform.h"
+#include "engine/sdl/system_services.h"
 
 namespace eng {
 
@@ -23,6 +24,7 @@ bool AttachWindowBackend(Engine& engine) {
     } else {
         engine.AddModule<AudioSystem>(std::move(sound));
     }
+    services::InstallVibration(engine);
     return true;
 }
 
