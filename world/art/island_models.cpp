@@ -159,7 +159,7 @@ Model TileTopModel() {
     rimQuad({-kHalf, 0, -inner}, {-inner, 0, inner});
     rimQuad({inner, 0, -inner}, {kHalf, 0, inner});
     // The soil under the grass, so the tile is a solid block however the border runs.
-    b.Box({0, -1.2f, 0}, {kTileSize - 0.02f, 2.4f, kTileSize - 0.02f}, P::kDirt);
+    b.Box({0, -1.25f, 0}, {kTileSize - 0.02f, 2.4f, kTileSize - 0.02f}, P::kDirt);
     TileDressing(b);
     return Single(b, "Top");
 }
@@ -209,13 +209,13 @@ Model BorderCornerOuterModel() {
 
 Model WaterTileModel(float size) {
     MeshBuilder b;
-    const int cells = 8;
+    const int cells = 12;
     float step = size / float(cells), start = -size * 0.5f;
     // Gentle swells with whole wave counts across the tile, so neighbours line up.
     auto height = [&](int i, int j) {
         float u = float(i) / float(cells), v = float(j) / float(cells);
-        return 0.35f * std::sin(2.0f * kPi * (u * 2.0f + v)) +
-               0.25f * std::cos(2.0f * kPi * (v * 3.0f - u));
+        return 0.3f * std::sin(2.0f * kPi * (u * 2.0f + v)) +
+               0.2f * std::cos(2.0f * kPi * (v * 3.0f - u));
     };
     auto point = [&](int i, int j) {
         return Vec3(start + step * float(i), height(i, j), start + step * float(j));
@@ -224,10 +224,11 @@ Model WaterTileModel(float size) {
         for (int j = 0; j < cells; ++j) {
             Vec3 a = point(i, j), c = point(i + 1, j), d = point(i + 1, j + 1), e = point(i, j + 1);
             float crest = (a.y + d.y) * 0.5f;
-            Color col = crest > 0.2f ? Lerp(P::kWater, P::kFoam, 0.18f)
-                                     : (crest < -0.2f ? P::kWaterDeep : P::kWater);
+            float crestT = eng::Clamp01((crest + 0.5f) / 1.0f);
+            Color col = Lerp(Lerp(P::kWaterDeep, P::kWater, 0.55f), Lerp(P::kWater, P::kFoam, 0.1f),
+                             crestT);
             b.Tri(a, c, d, col, Vec3(0, 1, 0));
-            b.Tri(a, d, e, Lerp(col, P::kWaterDeep, 0.12f), Vec3(0, 1, 0));
+            b.Tri(a, d, e, Lerp(col, P::kWaterDeep, 0.06f), Vec3(0, 1, 0));
         }
     }
     ModelPart part;

@@ -50,15 +50,19 @@ void WindowRow(MeshBuilder& b, Vec3 center, float width, int count, Vec2 size, V
 
 Model Seedling() {
     return OnePart([](MeshBuilder& b) {
-        b.Blob({0, 0.05f, 0}, {1.5f, 0.45f, 1.5f}, P::kDirt, 3, 0.12f, true);
-        b.Blob({0, 0.32f, 0}, {1.2f, 0.2f, 1.2f}, P::kGrassLight, 4, 0.1f);
-        b.Frustum({0, 0.3f, 0}, 0.1f, 0.07f, 1.1f, 5, P::kLeafDark);
-        // Two leaves opening out and a curled one on top.
-        b.Blob({0.45f, 1.25f, -0.1f}, {0.55f, 0.12f, 0.3f}, P::kLeafLight, 5, 0.1f, false, 20.0f);
-        b.Blob({-0.42f, 1.05f, 0.15f}, {0.5f, 0.11f, 0.28f}, P::kLeaf, 6, 0.1f, false, -15.0f);
-        b.Blob({0.0f, 1.5f, 0.0f}, {0.22f, 0.26f, 0.22f}, P::kLeafLight, 7, 0.1f);
-        D::Flowers(b, {0.9f, -0.6f}, 0.35f, 2, 1);
-        D::Flowers(b, {-0.8f, -0.5f}, 0.3f, 1, 4);
+        D::GroundPatch(b, 1.9f, P::kGrassDark, 0);
+        b.Blob({0, 0.15f, 0}, {1.3f, 0.4f, 1.2f}, P::kDirt, 3, 0.12f, true);
+        // A young stem with pairs of leaves opening out and a bud on top, tied to a stake.
+        b.Frustum({0, 0.3f, 0}, 0.13f, 0.08f, 2.0f, 5, P::kLeafDark);
+        b.Box({0.45f, 1.0f, 0.25f}, {0.12f, 1.8f, 0.12f}, P::kWoodLight);
+        b.Box({0.22f, 1.25f, 0.12f}, {0.5f, 0.1f, 0.1f}, P::kThatch, -30.0f);
+        b.Blob({0.65f, 1.3f, -0.2f}, {0.75f, 0.14f, 0.36f}, P::kLeafLight, 5, 0.1f, false, 25.0f);
+        b.Blob({-0.62f, 1.1f, 0.1f}, {0.7f, 0.13f, 0.34f}, P::kLeaf, 6, 0.1f, false, -20.0f);
+        b.Blob({-0.3f, 1.85f, -0.45f}, {0.5f, 0.12f, 0.28f}, P::kLeafLight, 7, 0.1f, false, 70.0f);
+        b.Blob({0.35f, 2.0f, 0.35f}, {0.48f, 0.12f, 0.26f}, P::kLeaf, 8, 0.1f, false, -60.0f);
+        b.Blob({0.0f, 2.4f, 0.0f}, {0.3f, 0.38f, 0.3f}, P::kLeafLight, 9, 0.1f);
+        D::Flowers(b, {1.1f, -0.9f}, 0.4f, 3, 1);
+        D::Flowers(b, {-1.2f, -0.6f}, 0.3f, 2, 4);
     });
 }
 
@@ -80,7 +84,7 @@ Model Bush() {
 Model Tree() {
     return OnePart([](MeshBuilder& b) {
         D::GroundPatch(b, 2.6f, P::kGrassDark, 2);
-        D::Tree(b, {0.2f, 0.1f, 0.3f}, 1.35f, 31, P::kLeaf);
+        D::Tree(b, {0.2f, 0.1f, 0.3f}, 1.5f, 31, P::kLeaf);
         D::Bush(b, {-1.6f, 0.1f, -1.0f}, 0.6f, 32, P::kLeafLight);
         D::Flowers(b, {1.2f, -1.4f}, 0.7f, 4, 3);
         // A few apples in the crown.
@@ -102,8 +106,8 @@ Model Hut() {
         for (float x : {-1.5f, 1.5f})
             for (float z : {-1.3f, 1.3f})
                 b.Box({x, 1.4f, z}, {0.28f, 2.2f, 0.28f}, P::kWoodDark);
-        b.Frustum({0, 2.45f, 0}, 2.9f, 0.0f, 2.1f, 4, P::kThatch, 45.0f, P::kThatchDark);
-        b.Frustum({0, 4.3f, 0}, 0.3f, 0.0f, 0.5f, 4, P::kThatchDark, 45.0f);
+        b.Frustum({0, 2.45f, 0}, 2.45f, 0.0f, 1.9f, 4, P::kThatch, 45.0f, P::kThatchDark);
+        b.Frustum({0, 4.1f, 0}, 0.3f, 0.0f, 0.5f, 4, P::kThatchDark, 45.0f);
         D::Door(b, {-0.4f, 0.4f, -1.3f}, {0.9f, 1.5f}, kFront, P::kWood);
         D::Window(b, {0.85f, 1.55f, -1.3f}, {0.6f, 0.55f}, kFront, P::kWoodDark);
         D::Window(b, {1.5f, 1.55f, 0.0f}, {0.6f, 0.55f}, kRight, P::kWoodDark);

@@ -1,0 +1,256 @@
+// Renders the game's models to PNG pictures so they can be looked at: every village and
+// obstacle tier on a small island from the game's high three-quarter camera, by day or by
+// night, the menu island, or one tier up close.
+//
+//   model_sheet OUT.png [sheet|night|showcase|village N|obstacle N] [WIDTH HEIGHT]
+//
+// Needs a display (a real one or Xvfb).
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/post_volume.h"
+#include "engine/render/render_system.h"
+#include "engine/render/render_texture.h"
+#include "engine/sdl/sdl_platform.h"
+#include "world/art/models.h"
+#include "world/art/village_material.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#endif
+#include <stb/stb_image_write.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace {
+
+using namespace eng;
+namespace Art = Vornhelm::Art;
+
+struct Light3 {
+    Color sun;
+    float intensity;
+    Vec3 euler;
+    Color sky, horizon, ground;
+    Color skyTop, skyHorizon, skyBottom;
+};
+
+const Light3 kDay{Color(1.0f, 0.93f, 0.8f),    1.35f,
+                  {45.0f, -35.0f, 0.0f},       Color::Bytes(160, 186, 220),
+                  Color::Bytes(186, 180, 164), Color::Bytes(120, 108, 90),
+                  Color::Bytes(96, 160, 226),  Color::Bytes(214, 234, 246),
+                  Color::Bytes(150, 196, 226)};
+const Light3 kNight{Color(0.62f, 0.7f, 1.0f),  0.55f,
+                    {55.0f, 30.0f, 0.0f},      Color::Bytes(70, 84, 140),
+                    Color::Bytes(60, 66, 104), Color::Bytes(36, 36, 52),
+                    Color::Bytes(16, 22, 54),  Color::Bytes(52, 64, 112),
+                    Color::Bytes(26, 36, 72)};
+
+void SetLight(Scene& scene, RenderSystem& rs, const Light3& l) {
+    SceneObject& sun = scene.Create("Sun");
+    sun.transform().SetEulerAngles(l.euler);
+    auto& light = sun.AddComponent<Light>();
+    light.color = l.sun;
+    light.intensity = l.intensity;
+    light.shadowStrength = 0.7f;
+    light.shadowDistance = 160.0f;
+    light.shadowSoftness = 1.5f;
+    RenderSettings& st = rs.settings();
+    st.sun = &light;
+    st.ambientSkyColor = l.sky;
+    st.ambientEquatorColor = l.horizon;
+    st.ambientGroundColor = l.ground;
+    st.ambientIntensity = 0.8f;
+    st.defaultSky.top = l.skyTop;
+    st.defaultSky.horizon = l.skyHorizon;
+    st.defaultSky.bottom = l.skyBottom;
+    st.fog = false;
+}
+
+SceneObject& Put(Scene& scene, SceneObject* parent, const char* name, Vec3 at, float yaw = 0.0f) {
+    SceneObject& o = scene.Create(name, parent);
+    o.transform().SetLocalPosition(at);
+    o.transform().SetLocalEulerAngles({0, yaw, 0});
+    return o;
+}
+
+// A board of w x h tiles with the border pieces an edge needs, its cell (0, 0) at the origin.
+void Island(Scene& scene, SceneObject& root, int w, int h) {
+    const float s = Art::kTileSize, half = s * 0.5f;
+    for (int x = 0; x < w; ++x) {
+        for (int z = 0; z < h; ++z) {
+            Vec3 c(float(x) * s, 0, float(z) * s);
+            Art::BuildTileTop(Put(scene, &root, "Tile", c));
+            if (z == 0 && x > 0)
+                Art::BuildBorderSide(Put(scene, &root, "Side", c + Vec3(-half, 0, -half)));
+            if (z == 0 && x < w - 1)
+                Art::BuildBorderSide(Put(scene, &root, "Side", c + Vec3(0, 0, -half)));
+            if (z == h - 1 && x < w - 1)
+                Art::BuildBorderSide(Put(scene, &root, "Side", c + Vec3(half, 0, half), 180));
+            if (z == h - 1 && x > 0)
+                Art::BuildBorderSide(Put(scene, &root, "Side", c + Vec3(0, 0, half), 180));
+            if (x == w - 1 && z > 0)
+                Art::BuildBorderSide(Put(scene, &root, "Side", c + Vec3(half, 0, -half), -90));
+            if (x == w - 1 && z < h - 1)
+                Art::BuildBorderSide(Put(scene, &root, "Side", c + Vec3(half, 0, 0), -90));
+            if (x == 0 && z > 0)
+                Art::BuildBorderSide(Put(scene, &root, "Side", c + Vec3(-half, 0, 0), 90));
+            if (x == 0 && z < h - 1)
+                Art::BuildBorderSide(Put(scene, &root, "Side", c + Vec3(-half, 0, half), 90));
+            if (x == w - 1 && z == h - 1)
+                Art::BuildBorderCorner(Put(scene, &root, "NE", c + Vec3(half, 0, half), 270));
+            if (x == 0 && z == h - 1)
+                Art::BuildBorderCorner(Put(scene, &root, "WN", c + Vec3(-half, 0, half), 180));
+            if (x == w - 1 && z == 0)
+                Art::BuildBorderCorner(Put(scene, &root, "ES", c + Vec3(half, 0, -half), 0));
+            if (x == 0 && z == 0)
+                Art::BuildBorderCorner(Put(scene, &root, "SW", c + Vec3(-half, 0, -half), 90));
+        }
+    }
+    // A notch cut out of the far corner is framed by a concave piece on the board; here
+    // one stands on its own beside the island to be looked at.
+    Art::BuildBorderCornerOuter(Put(scene, &root, "Concave", Vec3(-3 * s, 0, s * 0.5f)));
+    Art::BuildTileTop(Put(scene, &root, "LoneTile", Vec3(-3 * s + half, 0, s * 0.5f - half)));
+}
+
+void Water(Scene& scene, SceneObject& root, Vec3 center) {
+    const float size = 60.0f;
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j)
+            Art::BuildWaterTile(
+                Put(scene, &root, "Water", center + Vec3(i * size, -5.0f, j * size)), size);
+}
+
+void SetNight(Scene& scene) {
+    std::vector<Renderer*> renderers;
+    for (int i = 0; i < scene.RootCount(); ++i) {
+        for (Renderer* r : scene.Root(i)->GetComponentsInChildren<Renderer>(true)) {
+            for (const auto& m : r->Materials()) {
+                if (m && m->HasProperty(Art::kDayNightProperty))
+                    m->SetFloat(Art::kDayNightProperty, 1.0f);
+            }
+        }
+    }
+}
+
+// The game's camera: looking down at `pitch` degrees from the south-east, `distance` back.
+Camera& GameCamera(Scene& scene, Vec3 target, float distance, float pitch, float yaw = -45.0f,
+                   float fov = 30.0f) {
+    SceneObject& o = scene.Create("Camera");
+    Quat q = EulerToQuat({pitch, yaw, 0});
+    Vec3 forward = q * Vec3(0, 0, 1);
+    o.transform().SetPosition(target - forward * distance);
+    o.transform().SetRotation(q);
+    auto& cam = o.AddComponent<Camera>();
+    cam.fieldOfView = fov;
+    cam.nearClipPlane = 1.0f;
+    cam.farClipPlane = 2000.0f;
+    return cam;
+}
+
+bool Save(Camera& camera, int w, int h, const std::string& path) {
+    auto target = RenderTexture::Create(w, h, 24);
+    camera.SetTargetTexture(target);
+    camera.Render();
+    Texture readback(w, h);
+    if (!ReadPixels(*target, {0, 0, w, h}, readback))
+        return false;
+    std::vector<Color32> px(readback.Pixels().begin(), readback.Pixels().end());
+    for (auto& p : px)
+        p.a = 255;
+    stbi_flip_vertically_on_write(1);
+    return stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4) != 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr,
+                     "usage: model_sheet OUT.png [sheet|night|showcase|village N|obstacle N] "
+                     "[WIDTH HEIGHT]\n");
+        return 2;
+    }
+    std::string out = argv[1];
+    std::string mode = argc > 2 ? argv[2] : "sheet";
+    int next = 3;
+    int tier = 0;
+    if (mode == "village" || mode == "obstacle") {
+        tier = argc > 3 ? std::atoi(argv[3]) : 0;
+        next = 4;
+    }
+    int w = argc > next + 1 ? std::atoi(argv[next]) : 1600;
+    int h = argc > next + 1 ? std::atoi(argv[next + 1]) : 900;
+
+    SdlPlatform::Options options;
+    options.title = "Marrowfen model sheet";
+    options.size = {320, 180};
+    options.hidden = true;
+    auto platform = SdlPlatform::Create(options);
+    if (!platform) {
+        std::fprintf(stderr, "no display to render on\n");
+        return 1;
+    }
+    auto backend = platform->MakeRenderer();
+    if (!backend) {
+        std::fprintf(stderr, "no OpenGL 3.3 context\n");
+        return 1;
+    }
+    Engine engine(std::move(platform));
+    auto& rs = engine.AddModule<RenderSystem>(std::move(backend));
+    Scene& scene = engine.scene();
+    bool night = mode == "night";
+    SetLight(scene, rs, night ? kNight : kDay);
+    SceneObject& root = scene.Create("Sheet");
+
+    Camera* camera = nullptr;
+    const float s = Art::kTileSize;
+    if (mode == "sheet" || mode == "night") {
+        // Village tiers 0..4 in the front row, 5..9 behind, obstacles at the back.
+        Island(scene, root, 5, 3);
+        for (int t = 0; t < Art::kVillageTierCount; ++t) {
+            Vec3 at(float(t % 5) * s, 0, float(t / 5) * s);
+            Art::BuildVillageItem(Put(scene, &root, "Village", at), t);
+        }
+        for (int t = 0; t < Art::kObstacleTierCount; ++t)
+            Art::BuildObstacleItem(Put(scene, &root, "Obstacle", Vec3(t * s, 0, 2 * s)), t);
+        Water(scene, root, Vec3(2 * s, 0, s));
+        camera = &GameCamera(scene, Vec3(1.6f * s, 0, 1.0f * s), 125.0f, 48.0f);
+    } else if (mode == "showcase") {
+        Art::BuildMenuShowcase(root);
+        Water(scene, root, Vec3(0));
+        camera = &GameCamera(scene, Vec3(0, 0, 0), 90.0f, 32.0f, -30.0f);
+    } else {
+        Art::BuildTileTop(Put(scene, &root, "Tile", Vec3(0)));
+        SceneObject& item = Put(scene, &root, "Item", Vec3(0));
+        if (mode == "village")
+            Art::BuildVillageItem(item, tier);
+        else
+            Art::BuildObstacleItem(item, tier);
+        Art::BuildBonusMark(Put(scene, &root, "Bonus", Vec3(3.6f, 0.1f, -3.6f)));
+        camera = &GameCamera(scene, Vec3(0, 3.0f, 0), 34.0f, 40.0f);
+    }
+    if (night)
+        SetNight(scene);
+    if (!Save(*camera, w, h, out)) {
+        std::fprintf(stderr, "could not read the picture back\n");
+        return 1;
+    }
+    std::printf("%s\n", out.c_str());
+    return 0;
+}
