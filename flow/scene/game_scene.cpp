@@ -1,0 +1,337 @@
+#include "flow/scene/game_scene.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "board/cell_layout.h"
+#include "board/game_grid.h"
+#include "board/templates/board_templates.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/input/input_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/post_volume.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "flow/scene/game_systems_impl.h"
+#include "flow/screens/menu_view_templates.h"
+#include "flow/views/game_running_view_template.h"
+#include "framework/application/game_application.h"
+#include "framework/application/game_logos_view.h"
+#include "framework/audio/game_audio_manager.h"
+#include "framework/audio/placeholder_sounds.h"
+#include "framework/databases/game_resource_database.h"
+#include "framework/databases/glyphs_database.h"
+#include "framework/databases/light_database.h"
+#include "framework/message/messaging_system.h"
+#include "framework/options/options_global_volume.h"
+#include "framework/options/options_render_feature_toggler.h"
+#include "framework/transitions/game_black_fade.h"
+#include "framework/transitions/game_transition_animation.h"
+#include "framework/transitions/game_white_fade.h"
+#include "framework/transitions/transition_shader.h"
+#include "world/art/models.h"
+#include "world/camera/game_camera.h"
+#include "world/effects/game_grid_highlight.h"
+#include "world/effects/game_visual_effect_manager.h"
+
+namespace Game {
+
+namespace {
+
+using Vornhelm::Managers::GameApplication;
+
+constexpr const char* kResourceDatabase = "Databases/GameResourceDatabase";
+constexpr const char* kLightDatabase = "Databases/LightDatabase";
+constexpr const char* kGlyphsDatabase = "Databases/GlyphsDatabase";
+constexpr eng::Vec2 kReferenceResolution{1920.0f, 1080.0f};
+// How the interface scales between width and height until the options say otherwise.
+constexpr float kInterfaceMatch = 0.7f;
+constexpr float kCoverFadeIn = 0.5f;
+constexpr float kCoverFadeOut = 1.0f;
+
+// An object that stays switched off until the whole scene is wired, as a scene loads.
+eng::SceneObject& MakeRoot(eng::Scene& scene, const char* name) {
+    eng::SceneObject& root = scene.Create(name);
+    root.SetActive(false);
+    return root;
+}
+
+// A full-screen interface object under the canvas.
+eng::SceneObject& MakeFullScreen(eng::SceneObject& parent, const char* name) {
+    eng::SceneObject& object = parent.scene().Create(name, &parent);
+    eng::ui::EnsureRect(object).Stretch();
+    return object;
+}
+
+// A soft round emblem in white, tinted by the image that shows it.
+std::shared_ptr<eng::Sprite> MakeEmblem(int size) {
+    auto texture = eng::Texture::Create(size, size);
+    float radius = size * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float dx = (x + 0.5f - radius) / radius;
+            float dy = (y + 0.5f - radius) / radius;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float ring = d < 0.78f ? 1.0f : (d < 0.86f ? 0.0f : (d < 0.98f ? 1.0f : 0.0f));
+            auto a = static_cast<std::uint8_t>(255.0f * ring);
+            texture->SetPixel(x, y, {255, 255, 255, a});
+        }
+    }
+    texture->SetName("LogoEmblem");
+    return eng::Sprite::Create(texture);
+}
+
+eng::ui::Canvas& MakeCanvas(eng::Scene& scene, const char* name, eng::ui::Canvas::RenderMode mode,
+                            const eng::Camera* camera, int sortOrder) {
+    eng::SceneObject& object = MakeRoot(scene, name);
+    eng::ui::EnsureRect(object);
+    auto& canvas = object.AddComponent<eng::ui::Canvas>();
+    canvas.renderMode = mode;
+    canvas.camera = camera;
+    canvas.sortOrder = sortOrder;
+    auto& scaler = object.AddComponent<eng::ui::CanvasScaler>();
+    scaler.referenceResolution = kReferenceResolution;
+    scaler.matchWidthOrHeight = kInterfaceMatch;
+    return canvas;
+}
+
+// The first child of a canvas, so that views placed as its second child stay below
+// whatever follows them.
+void MakeBackLayer(eng::ui::Canvas& canvas) {
+    eng::SceneObject& layer = MakeFullScreen(canvas.gameObject(), "Back");
+    (void)layer;
+}
+
+Vornhelm::UI::GameLogosView& MakeLogos(eng::SceneObject& canvas) {
+    eng::SceneObject& root = MakeFullScreen(canvas, "Logos");
+    root.SetActive(false);
+    auto& view = root.AddComponent<Vornhelm::UI::GameLogosView>();
+    auto& backdrop = root.AddComponent<eng::ui::Image>();
+    backdrop.SetColor({0.06f, 0.1f, 0.09f, 1.0f});
+
+    eng::SceneObject& logo = canvas.scene().Create("Logo", &root);
+    eng::ui::EnsureRect(logo).SetSizeDelta({260.0f, 260.0f});
+    eng::ui::EnsureRect(logo).SetAnchoredPosition({0.0f, 60.0f});
+    auto& logoImage = logo.AddComponent<eng::ui::Image>();
+    logoImage.SetSprite(MakeEmblem(128));
+    view.Logo = &logoImage;
+
+    eng::SceneObject& title = canvas.scene().Create("Studio", &root);
+    eng::ui::EnsureRect(title).SetSizeDelta({640.0f, 80.0f});
+    eng::ui::EnsureRect(title).SetAnchoredPosition({0.0f, -140.0f});
+    auto& underline = title.AddComponent<eng::ui::Image>();
+    underline.SetColor({0.93f, 0.83f, 0.58f, 0.0f});
+    view.subLogos.push_back(&underline);
+    eng::SceneObject& name = canvas.scene().Create("Name", &title);
+    eng::ui::EnsureRect(name).Stretch();
+    auto& label = name.AddComponent<eng::ui::Label>();
+    label.SetText("Marrowfen");
+    label.SetFontSize(56.0f);
+    label.SetColor({0.12f, 0.09f, 0.05f, 1.0f});
+    label.SetAlignment(eng::TextAlign::Center, eng::TextVAlign::Middle);
+    return view;
+}
+
+Vornhelm::UI::GameBlackFade& MakeCover(eng::SceneObject& canvas) {
+    eng::SceneObject& object = MakeFullScreen(canvas, "BlackFade");
+    object.SetActive(false);
+    auto& image = object.AddComponent<eng::ui::Image>();
+    image.SetColor(eng::Color::Black());
+    auto& group = object.AddComponent<eng::ui::CanvasGroup>();
+    group.alpha = 0.0f;
+    auto& fade = object.AddComponent<Vornhelm::UI::GameBlackFade>();
+    fade.canvas = &group;
+    fade.fadeInTime = kCoverFadeIn;
+    fade.fadeOutTime = kCoverFadeOut;
+    return fade;
+}
+
+Vornhelm::UI::GameWhiteFade& MakeFlash(eng::SceneObject& canvas) {
+    eng::SceneObject& object = MakeFullScreen(canvas, "WhiteFlash");
+    object.SetActive(false);
+    object.AddComponent<eng::ui::Image>().SetColor(eng::Color::White());
+    auto& group = object.AddComponent<eng::ui::CanvasGroup>();
+    group.alpha = 0.0f;
+    group.blocksPointer = false;
+    auto& flash = object.AddComponent<Vornhelm::UI::GameWhiteFade>();
+    flash.canvas = &group;
+    return flash;
+}
+
+Vornhelm::UI::GameTransitionAnimation& MakeTransition(eng::SceneObject& canvas) {
+    eng::SceneObject& object = MakeFullScreen(canvas, "Transition");
+    object.SetActive(false);
+    auto& image = object.AddComponent<eng::ui::Image>();
+    image.SetColor({0.1f, 0.2f, 0.15f, 1.0f});
+    image.SetMaterial(Vornhelm::UI::MakeTransitionMaterial());
+    auto& transition = object.AddComponent<Vornhelm::UI::GameTransitionAnimation>();
+    transition.image = &image;
+    return transition;
+}
+
+Vornhelm::Audio::GameAudioManager& MakeAudio(eng::Scene& scene) {
+    eng::SceneObject& root = MakeRoot(scene, "Audio");
+    eng::SceneObject& music = scene.Create("Music", &root);
+    auto& musicSource = music.AddComponent<eng::AudioSource>();
+    musicSource.SetLoop(true);
+    eng::SceneObject& ambience = scene.Create("Ambience", &root);
+    auto& ambienceSource = ambience.AddComponent<eng::AudioSource>();
+    ambienceSource.SetLoop(true);
+
+    auto& manager = root.AddComponent<Vornhelm::Audio::GameAudioManager>();
+    Vornhelm::Audio::AudioLibrary library = Vornhelm::Audio::MakeGameAudioLibrary();
+    manager.musicAudioSources = std::move(library.music);
+    manager.ambienceAudioSources = std::move(library.ambience);
+    manager.sfxAudioSources = std::move(library.sfx);
+    manager.gameMusicAudioSource = &musicSource;
+    manager.ambienceMusicAudioSource = &ambienceSource;
+    return manager;
+}
+
+Vornhelm::Options::OptionsGlobalVolume& MakePostProcessing(eng::Scene& scene) {
+    eng::SceneObject& root = MakeRoot(scene, "PostProcessing");
+    auto& volume = root.AddComponent<eng::PostVolume>();
+    eng::PostProfile& profile = *volume.profile;
+    auto& bloom = profile.Add<eng::Bloom>();
+    bloom.intensity.Override(0.5f);
+    auto& vignette = profile.Add<eng::Vignette>();
+    vignette.intensity.Override(0.22f);
+    auto& lens = profile.Add<eng::LensDistortion>();
+    lens.active = false;
+    auto& grain = profile.Add<eng::FilmGrain>();
+    grain.active = false;
+    auto& colors = profile.Add<eng::ColorAdjustments>();
+    colors.contrast.Override(20.0f);
+    colors.saturation.Override(-5.0f);
+    auto& depth = profile.Add<eng::DepthOfField>();
+    depth.gaussianStart.Override(120.0f);
+    depth.gaussianEnd.Override(170.0f);
+    profile.Add<eng::Tonemapping>();
+    return root.AddComponent<Vornhelm::Options::OptionsGlobalVolume>();
+}
+
+void RegisterDatabases(eng::Engine& engine) {
+    eng::DataAssets& assets = engine.assets();
+    if (!assets.Contains(kResourceDatabase))
+        assets.Register<Vornhelm::Databases::GameResourceDatabase>(kResourceDatabase);
+    if (!assets.Contains(kLightDatabase))
+        assets.Register<Vornhelm::Databases::LightDatabase>(kLightDatabase);
+    if (!assets.Contains(kGlyphsDatabase))
+        assets.Register<Vornhelm::Databases::GlyphsDatabase>(kGlyphsDatabase);
+}
+
+}  // namespace
+
+GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& settings) {
+    eng::ui::AddInterfaceModules(engine);
+    eng::Scene& scene = engine.scene();
+
+    // Templates the game instantiates.
+    Vornhelm::UI::RegisterTransitionShader();
+    UI::Screens::RegisterMenuViewTemplates(engine.templates());
+    UI::Screens::RegisterGameRunningViewTemplates(engine.templates());
+    Grid::Templates::RegisterBoardTemplates(engine.templates());
+
+    RegisterDatabases(engine);
+    auto* database =
+        engine.assets().Load<Vornhelm::Databases::GameResourceDatabase>(kResourceDatabase);
+    if (database)
+        Grid::Templates::FillResourceDatabase(*database);
+
+    // The application object comes first: its frame calls run before everything else's.
+    eng::SceneObject& appObject = MakeRoot(scene, "GameApplication");
+    auto& app = appObject.AddComponent<GameApplication>(std::make_unique<MarrowfenSystems>());
+    app.externalLinks =
+        Vornhelm::Managers::ExternalLinks::Load(settings.assetFolder + "/settings/links.json");
+    app.database = database;
+    app.lightDatabase = engine.assets().Load<Vornhelm::Databases::LightDatabase>(kLightDatabase);
+    app.glyphsDatabase = engine.assets().Load<Vornhelm::Databases::GlyphsDatabase>(kGlyphsDatabase);
+    if (eng::InputSystem* input = eng::InputSystem::Current())
+        app.gameplayActions = input->FindMap("Gameplay");
+
+    // Camera and sun.
+    eng::SceneObject& cameraObject = MakeRoot(scene, "Main Camera");
+    auto& camera = cameraObject.AddComponent<eng::Camera>();
+    camera.SetMain(true);
+    camera.fieldOfView = 45.0f;
+    camera.farClipPlane = 1200.0f;
+    cameraObject.transform().SetPosition({48.0f, 52.0f, -48.0f});
+    cameraObject.transform().SetRotation(eng::EulerToQuat({38.0f, -45.0f, 0.0f}));
+    cameraObject.AddComponent<GameCamera>();
+
+    eng::SceneObject& sunObject = MakeRoot(scene, "Directional Light");
+    auto& sun = sunObject.AddComponent<eng::Light>();
+    sunObject.transform().SetRotation(eng::EulerToQuat({50.0f, -30.0f, 0.0f}));
+    app.directionalLight = &sun;
+
+    // Look and sound.
+    app.optionsGlobalVolume = &MakePostProcessing(scene);
+    eng::SceneObject& features = MakeRoot(scene, "RenderFeatures");
+    auto& toggler = features.AddComponent<Vornhelm::Options::OptionsRenderFeatureToggler>();
+    if (eng::RenderSystem* render = eng::RenderSystem::Get())
+        toggler.crtEffectFeature.feature = &render->settings().crt;
+    app.optionsRenderFeatureToggler = &toggler;
+    MakeAudio(scene);
+
+    // The board and its effects.
+    eng::SceneObject& boardObject = MakeRoot(scene, "Board");
+    auto& layout = boardObject.AddComponent<Grid::CellLayout>();
+    auto& highlight = boardObject.AddComponent<GameGridHighlight>();
+    auto& grid = boardObject.AddComponent<Grid::GameGrid>();
+    grid.tilePrefab = Grid::Templates::kTile;
+    grid.grid = &layout;
+    grid.gridHighlight = &highlight;
+    app.gridManager = &grid;
+    MakeRoot(scene, "VisualEffects").AddComponent<Vornhelm::Managers::GameVisualEffectManager>();
+
+    // The world around the board.
+    eng::SceneObject& showcase = MakeRoot(scene, "MenuShowcase");
+    Vornhelm::Art::BuildMenuShowcase(showcase);
+    app.menuShowcase = &showcase;
+    eng::SceneObject& water = MakeRoot(scene, "Water");
+    Vornhelm::Art::BuildWaterTile(water, 600.0f);
+
+    // The interface: views whose isOverlay is set go on the screen-space canvas, the others
+    // on the overlay canvas, which also carries the launch overlays on top.
+    eng::ui::Canvas& screenSpace = MakeCanvas(
+        scene, "CanvasScreenSpace", eng::ui::Canvas::RenderMode::ScreenSpaceCamera, &camera, 0);
+    MakeBackLayer(screenSpace);
+    eng::ui::Canvas& overlay =
+        MakeCanvas(scene, "CanvasOverlay", eng::ui::Canvas::RenderMode::Overlay, nullptr, 0);
+    app.canvasScreenSpace = &screenSpace;
+    app.canvasOverlay = &overlay;
+    eng::SceneObject& overlayObject = overlay.gameObject();
+    app.logosView = &MakeLogos(overlayObject);
+    app.logosViewObject = &app.logosView->gameObject();
+    eng::SceneObject& messages = MakeFullScreen(overlayObject, "Messages");
+    messages.SetActive(false);
+    app.messagingSystem = &messages.AddComponent<Vornhelm::Message::MessagingSystem>();
+    app.messagingSystemObject = &messages;
+    app.transition = &MakeTransition(overlayObject);
+    app.whiteFade = &MakeFlash(overlayObject);
+    app.fade = &MakeCover(overlayObject);
+
+    // Everything wired: switch the scene on, the application object first.
+    for (int i = 0; i < scene.RootCount(); ++i) {
+        if (eng::SceneObject* root = scene.Root(i))
+            root->SetActive(true);
+    }
+    if (eng::ui::UiSystem* ui = eng::ui::UiSystem::Current())
+        ui->LayoutCanvases();
+    return {&app, &camera};
+}
+
+}  // namespace Game

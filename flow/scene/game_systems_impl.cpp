@@ -1,0 +1,67 @@
+#include "flow/scene/game_systems_impl.h"
+
+#include <memory>
+#include <utility>
+
+#include "flow/states/game_credits_game_state.h"
+#include "flow/states/game_end_state.h"
+#include "flow/states/game_load_game_state.h"
+#include "flow/states/game_main_menu_state.h"
+#include "flow/states/game_new_game_state.h"
+#include "flow/states/game_options_state.h"
+#include "flow/states/game_running_game_state.h"
+#include "framework/application/game_application.h"
+#include "framework/state/state_machine.h"
+#include "platform/game_achievement_manager.h"
+#include "platform/platform_manager.h"
+#include "save/save_file.h"
+#include "world/lighting/day_night_manager.h"
+
+namespace Game {
+
+using Vornhelm::Managers::GameApplication;
+
+void MarrowfenSystems::AddStates(Vornhelm::State::StateMachine& states) {
+    states.Add(std::make_unique<States::GameMainMenuState>());
+    states.Add(std::make_unique<States::GameOptionsState>());
+    states.Add(std::make_unique<States::GameCreditsGameState>());
+    states.Add(std::make_unique<States::GameNewGameState>());
+    states.Add(std::make_unique<States::GameLoadGameState>());
+    states.Add(std::make_unique<States::GameRunningGameState>());
+    states.Add(std::make_unique<States::GameEndState>());
+}
+
+std::type_index MarrowfenSystems::FirstState() const {
+    return typeid(States::GameMainMenuState);
+}
+
+void MarrowfenSystems::MakeDayNightManager(GameApplication& app) {
+    app.dayNightManager =
+        std::make_shared<Utils::DayNightManager>(app.lightDatabase, app.directionalLight);
+}
+
+void MarrowfenSystems::TransitionDayNight(GameApplication& app, bool night, bool instant) {
+    if (app.dayNightManager) {
+        app.dayNightManager->TransitionTo(
+            night ? Utils::Enums::DayState::Night : Utils::Enums::DayState::Day, instant);
+    }
+}
+
+void MarrowfenSystems::MakePlatformManager(GameApplication& app) {
+    app.platformManager = std::make_shared<Vornhelm::Platforms::PlatformManager>();
+    app.platformManager->Initialize();
+}
+
+void MarrowfenSystems::LoadSaveFile(GameApplication& app) {
+    // Whether a file was read does not matter here: an unreadable one has been set aside.
+    auto loaded = Save::SaveFile::Load();
+    app.SaveFile = std::make_shared<Save::SaveFile>(std::move(loaded.second));
+}
+
+void MarrowfenSystems::MakeAchievementManager(GameApplication& app) {
+    if (!app.achievementManager)
+        app.achievementManager = std::make_shared<Vornhelm::Achievements::GameAchievementManager>();
+    app.achievementManager->Initialize();
+}
+
+}  // namespace Game
