@@ -8,6 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "framework/application/base_application.h"
 #include "framework/input/card_placer.h"
+#include "framework/input/controller_input_manager.h"
 #include "framework/input/input_board.h"
 #include "framework/input/input_camera.h"
 #include "framework/options/global_options.h"
@@ -23,6 +24,8 @@ void InputManager::Initialize() {
         touch_ = std::make_unique<Vornhelm::Input::TouchInputManager>();
     if (!keyboard_)
         keyboard_ = std::make_unique<Vornhelm::Input::KeyboardInputManager>();
+    if (!controller_)
+        controller_ = std::make_unique<Vornhelm::Input::ControllerInputManager>();
 }
 
 void InputManager::Update() {

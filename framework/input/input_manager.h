@@ -38,8 +38,7 @@ public:
     InputManager(const InputManager&) = delete;
     InputManager& operator=(const InputManager&) = delete;
 
-    // Makes the touch and keyboard parts that are not set yet. The gamepad part comes from
-    // the gamepad code through SetControllerInputManager.
+    // Makes each of the touch, keyboard and gamepad parts that is not set yet.
     void Initialize();
 
     Vornhelm::Input::TouchInputManager* TouchInputManager() const { return touch_.get(); }

@@ -193,3 +193,28 @@ TEST_F(BoardInputTest, AnyInputSeesTouchesKeysAndReleasedClicks) {
 
 }  // namespace
 }  // namespace input_test
+
+namespace input_test {
+namespace {
+
+TEST_F(BoardInputTest, WithAGamepadPresentBoardInputKeepsNoInterfaceSelection) {
+    eng::SceneObject& button = harness.scene().Create("Button");
+    auto& events = eng::ui::UiSystem::Current()->Events();
+    input->InjectGamepadAdded(5, "Pad", eng::GamepadFamily::XInput);
+    Frames(2);
+    ASSERT_NE(manager->ControllerInputManager(), nullptr);
+
+    events.SetSelected(&button);
+    Frame();
+    EXPECT_EQ(events.CurrentSelected(), nullptr);
+
+    // Without the pad the selection stays.
+    input->InjectGamepadRemoved(5);
+    Frames(2);
+    events.SetSelected(&button);
+    Frame();
+    EXPECT_EQ(events.CurrentSelected(), &button);
+}
+
+}  // namespace
+}  // namespace input_test

@@ -80,8 +80,9 @@ TEST_F(BoardInputTest, TapPlacesTheNextCardOnlyWithClickCardsAndRoom) {
 
         ASSERT_EQ(board.tapPositions.size(), 1u);
         ASSERT_EQ(placer.placed.size(), c.placed ? 1u : 0u);
-        if (c.placed)
+        if (c.placed) {
             EXPECT_EQ(placer.placed[0], board.tapPositions[0]);
+        }
     }
 }
 
