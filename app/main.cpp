@@ -3,16 +3,18 @@
 //   marrowfen --headless --frames N  runs N frames with no window and exits
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/base/log.h"
 #include "engine/core/engine.h"
 #include "engine/core/headless_platform.h"
-#include "engine/render/showcase.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/window_backend.h"
+#include "flow/scene/game_runtime.h"
 
 namespace {
 
@@ -48,6 +50,13 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
+// Where the game's data files are: MARROWFEN_ASSET_DIR when set, else the source tree's.
+std::string AssetFolder() {
+    if (const char* folder = std::getenv("MARROWFEN_ASSET_DIR"); folder && *folder)
+        return folder;
+    return MARROWFEN_ASSET_DIR;
+}
+
 // The backend seam: the window platform plugs in here once it exists.
 std::unique_ptr<eng::Platform> MakePlatform(const Options& options) {
     if (options.headless)
@@ -71,11 +80,8 @@ int main(int argc, char** argv) {
     eng::log::Info("Marrowfen starting{0}", options->headless ? " (headless)" : "");
     eng::Engine engine(std::move(platform));
     // Window backend: the OpenGL renderer and the sound device for the SDL window.
-    if (eng::AttachWindowBackend(engine)) {
-        // Until the game scene exists, the window shows the renderer's lit village.
-        eng::BuildShowcase(engine.scene());
-    }
-    // The game scene builder runs here.
+    eng::AttachWindowBackend(engine);
+    Game::GameRuntime game(engine, {AssetFolder()});
     if (options->frames) {
         for (std::int64_t i = 0; i < *options->frames && !engine.QuitRequested(); ++i) {
             engine.Step();
