@@ -1,0 +1,19 @@
+#pragma once
+// Tap reaction: a burst of an effect where the item stands.
+
+#include "board/clicky/game_clicky_thing.h"
+#include "world/effects/game_visual_effect_manager.h"
+
+namespace eng {
+class ParticleSystem;
+}
+
+class ClickyParticle : public GameClickyThing {
+public:
+    Vornhelm::Managers::GameVisualEffectManager::VisualEffectType effectType =
+        Vornhelm::Managers::GameVisualEffectManager::VisualEffectType::Slide;
+    eng::ParticleSystem* system = nullptr;
+
+    void OnClicked() override;
+    void Reset() override;
+};

@@ -1,0 +1,191 @@
+#include "board/templates/board_templates.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "board/clicky/clicky_bounce.h"
+#include "board/clicky/clicky_particle.h"
+#include "board/clicky/clicky_reward.h"
+#include "board/clicky/clicky_shake.h"
+#include "board/clicky/clicky_windmill.h"
+#include "board/game_grid_tile.h"
+#include "board/game_quest_item.h"
+#include "board/game_tier_item.h"
+#include "board/game_tier_number.h"
+#include "engine/base/format.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/templates.h"
+#include "engine/core/transform.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/world_text.h"
+#include "framework/databases/game_resource_database.h"
+#include "world/art/model.h"
+#include "world/art/models.h"
+
+namespace Grid::Templates {
+
+using Enums::GameItemType;
+using Enums::GameTier;
+using VisualEffectType = Vornhelm::Managers::GameVisualEffectManager::VisualEffectType;
+
+namespace {
+
+namespace Art = Vornhelm::Art;
+
+// Which items pay out reward cards when tapped, and how many.
+int RewardCards(GameItemType type, GameTier tier) {
+    if (type != GameItemType::Obstacle)
+        return 0;
+    if (tier == GameTier::Tier3)
+        return 2;
+    if (tier == GameTier::Tier4)
+        return 3;
+    return 0;
+}
+
+// A model built once per template and shared by every copy (meshes and materials; renderers
+// make their own material copies where an item fades).
+using ModelSource = std::function<Art::Model()>;
+std::function<const Art::Model&()> Shared(ModelSource make) {
+    auto cache = std::make_shared<std::optional<Art::Model>>();
+    return [cache, make = std::move(make)]() -> const Art::Model& {
+        if (!*cache)
+            *cache = make();
+        return **cache;
+    };
+}
+
+// Stands in for the item's rendered icon: a flat picture of one colour per tier and kind.
+std::shared_ptr<eng::Sprite> PlaceholderIcon(GameItemType type, GameTier tier) {
+    float t = static_cast<float>(tier) / 9.0f;
+    eng::Color color =
+        type == GameItemType::Obstacle
+            ? eng::Lerp(eng::Color::Bytes(150, 150, 150), eng::Color::Bytes(90, 80, 95), t * 2.0f)
+            : eng::Lerp(eng::Color::Bytes(120, 200, 110), eng::Color::Bytes(200, 90, 70), t);
+    auto sprite = eng::Sprite::Create(eng::Texture::Solid(eng::Color32::From(color)));
+    sprite->SetName(ItemPath(type, tier));
+    return sprite;
+}
+
+void BuildTile(eng::SceneObject& root, const Art::Model& topModel) {
+    auto& tile = root.AddComponent<GameGridTile>();
+    eng::SceneObject& top = root.scene().Create("Top", &root);
+    Art::Instantiate(topModel, top);
+    // Shown once the tile's borders are built.
+    top.SetActive(false);
+    tile.top = &top;
+    tile.side = kBorderSide;
+    tile.corner = kBorderCorner;
+    tile.cornerOuter = kBorderCornerOuter;
+}
+
+void BuildQuestMarker(eng::SceneObject& root) {
+    auto& marker = root.AddComponent<GameQuestItem>();
+    Art::BuildQuestMarker(root);
+    if (eng::SceneObject* icon = root.Find(Art::kQuestIconChild))
+        marker.icon = icon->GetComponent<eng::SpriteRenderer>();
+}
+
+void BuildItem(eng::SceneObject& root, GameItemType type, GameTier tier, const Art::Model& model,
+               const Art::Model& bonusModel, const Art::Model& plateModel) {
+    auto& item = root.AddComponent<Tier::GameTierItem>();
+    item.type = type;
+    item.tier = tier;
+    item.iconSprite = PlaceholderIcon(type, tier);
+
+    Art::Instantiate(model, root);
+    eng::SceneObject* body = root.Find(Art::kModelChild);
+
+    eng::SceneObject& bonus = root.scene().Create("Bonus", &root);
+    Art::Instantiate(bonusModel, bonus);
+    bonus.transform().SetLocalPosition({3.0f, 0.05f, -3.0f});
+    bonus.SetActive(false);
+    item.bonus = &bonus;
+
+    eng::SceneObject& number = root.scene().Create("TierNumber", &root);
+    number.transform().SetLocalPosition({0.0f, 9.0f, 0.0f});
+    Art::Instantiate(plateModel, number);
+    eng::SceneObject& digits = root.scene().Create("Digits", &number);
+    digits.transform().SetLocalPosition({0.0f, 0.0f, -0.05f});
+    auto& text = digits.AddComponent<eng::ui::WorldText>();
+    text.SetSize(1.2f);
+    item.tierNumber = &number.AddComponent<GameTierNumber>();
+    item.tierNumber->text = &text;
+    number.SetActive(false);
+
+    // Tap reactions, in the order they play.
+    if (type == GameItemType::Village) {
+        auto& particle = root.AddComponent<ClickyParticle>();
+        particle.effectType = VisualEffectType::LeafExplosion;
+    }
+    if (body) {
+        root.AddComponent<Clicky::ClickyBounce>().target = &body->transform();
+        root.AddComponent<Clicky::ClickyShake>().target = &body->transform();
+    }
+    if (root.Find(std::string(Art::kModelChild) + "/" + Art::kSailsChild))
+        root.AddComponent<Clicky::ClickyWindmill>();
+    if (int cards = RewardCards(type, tier); cards > 0) {
+        auto& reward = root.AddComponent<Clicky::ClickyReward>();
+        reward.tierItem = &item;
+        reward.cards = cards;
+    }
+}
+
+}  // namespace
+
+std::string ItemPath(GameItemType type, GameTier tier) {
+    return eng::Format(
+        type == GameItemType::Obstacle ? "Items/Obstacle/Tier{0}" : "Items/Village/Tier{0}",
+        static_cast<int>(tier));
+}
+
+void RegisterBoardTemplates(eng::Templates& templates) {
+    auto top = Shared(Art::TileTopModel);
+    templates.Register(kTile, [top](eng::SceneObject& root) { BuildTile(root, top()); });
+    auto side = Shared(Art::BorderSideModel);
+    templates.Register(kBorderSide,
+                       [side](eng::SceneObject& root) { Art::Instantiate(side(), root); });
+    auto corner = Shared(Art::BorderCornerModel);
+    templates.Register(kBorderCorner,
+                       [corner](eng::SceneObject& root) { Art::Instantiate(corner(), root); });
+    auto cornerOuter = Shared(Art::BorderCornerOuterModel);
+    templates.Register(kBorderCornerOuter, [cornerOuter](eng::SceneObject& root) {
+        Art::Instantiate(cornerOuter(), root);
+    });
+    templates.Register(kQuestMarker, BuildQuestMarker);
+
+    auto bonus = Shared(Art::BonusMarkModel);
+    auto plate = Shared(Art::TierNumberPlateModel);
+    auto registerItem = [&](GameItemType type, int t, ModelSource make) {
+        auto tier = static_cast<GameTier>(t);
+        auto model = Shared(std::move(make));
+        templates.Register(ItemPath(type, tier),
+                           [type, tier, model, bonus, plate](eng::SceneObject& root) {
+                               BuildItem(root, type, tier, model(), bonus(), plate());
+                           });
+    };
+    for (int t = 0; t < kVillageTiers; ++t)
+        registerItem(GameItemType::Village, t, [t] { return Art::VillageModel(t); });
+    for (int t = 0; t < kObstacleTiers; ++t)
+        registerItem(GameItemType::Obstacle, t, [t] { return Art::ObstacleModel(t); });
+}
+
+void FillResourceDatabase(Vornhelm::Databases::GameResourceDatabase& database) {
+    database.questItemPrefab = Vornhelm::Databases::TemplateOf<GameQuestItem>(kQuestMarker);
+    database.tierItems.clear();
+    for (int t = 0; t < kVillageTiers; ++t)
+        database.tierItems.emplace_back(ItemPath(GameItemType::Village, static_cast<GameTier>(t)));
+    database.obstacleItems.clear();
+    for (int t = 0; t < kObstacleTiers; ++t) {
+        database.obstacleItems.emplace_back(
+            ItemPath(GameItemType::Obstacle, static_cast<GameTier>(t)));
+    }
+}
+
+}  // namespace Grid::Templates
