@@ -1,0 +1,393 @@
+// The running game's turns: entry and leaving, board input, dragging and dropping the queue
+// card, placement, rewards, the space check and the end of a game, and Back.
+
+#include "flow/states/game_running_game_state.h"
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "board/clicky/clicky_reward.h"
+#include "board/game_grid.h"
+#include "board/game_grid_tile.h"
+#include "board/game_tier_item.h"
+#include "engine/base/log.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/button.h"
+#include "flow/hud/card_element.h"
+#include "flow/hud/draggable_element.h"
+#include "flow/hud/end_game_popup.h"
+#include "flow/hud/items_queue.h"
+#include "flow/hud/power_up_card.h"
+#include "flow/hud/power_up_interpolator.h"
+#include "flow/hud/power_up_meter.h"
+#include "flow/hud/power_up_selection.h"
+#include "flow/hud/power_ups.h"
+#include "flow/hud/score_element.h"
+#include "flow/states/game_end_state.h"
+#include "flow/states/game_main_menu_state.h"
+#include "flow/tutorial/game_tutorial.h"
+#include "framework/application/game_application.h"
+#include "framework/audio/game_audio_manager.h"
+#include "framework/input/input_manager.h"
+#include "framework/options/global_options.h"
+#include "framework/options/options_global_volume.h"
+#include "framework/transitions/game_transition_animation.h"
+#include "world/effects/game_grid_highlight.h"
+#include "world/effects/game_visual_effect_manager.h"
+
+namespace States {
+
+namespace {
+
+using Vornhelm::Audio::GameAudioManager;
+using Vornhelm::Audio::Enums::AudioClipType;
+using Vornhelm::Audio::Enums::GameMusicType;
+using Vornhelm::Managers::GameApplication;
+using Vornhelm::Managers::GameVisualEffectManager;
+using DraggableElement = UI::Elements::DraggableElement;
+
+// The end screen takes the final score once it shows one; until then the change of state
+// alone ends the game.
+template <typename T>
+void HandOverScore(T* end, std::int64_t score) {
+    if constexpr (requires { end->SetScore(score); }) {
+        if (end)
+            end->SetScore(score);
+    } else {
+        (void)end;
+        (void)score;
+    }
+}
+
+}  // namespace
+
+// ---- entry and leaving
+
+void GameRunningGameState::OnStateEnter() {
+    UI::Screens::GameRunningView* view = View();
+    if (!view)
+        view = SetupView();
+    if (view && !buttonsBound_) {
+        BindButtonEvent(view->backButton, [this] { OnBack(); });
+        BindButtonEvent(view->leftRotateButton, [this] { OnLeft(); });
+        BindButtonEvent(view->rightRotateButton, [this] { OnRight(); });
+        if (view->endGamePrompt)
+            BindButtonEvent(view->endGamePrompt->endgameButton, [this] { OnPromptFinish(); });
+        buttonsBound_ = true;
+    }
+
+    Subscribe();
+
+    if (view) {
+        view->OnViewShow(0.0f);
+        if (view->endGamePrompt)
+            view->endGamePrompt->gameObject().SetActive(false);
+    }
+
+    GameApplication* app = GameApplication::Instance();
+    inputManager = app ? app->InputManager() : nullptr;
+    gridManager = app ? app->gridManager : nullptr;
+    if (inputManager)
+        inputManager->SetCardPlacer(this);
+    if (app && app->menuShowcase)
+        app->menuShowcase->SetActive(false);
+    if (app && app->optionsGlobalVolume)
+        app->optionsGlobalVolume->AdjustDepthOfField(DepthOfFieldStart, DepthOfFieldEnd);
+
+    if (app && app->transition) {
+        Vornhelm::UI::GameTransitionAnimation* transition = app->transition;
+        transition->Animate(1.0f, TransitionTime, 0.0f, [this, transition] {
+            transition->gameObject().SetActive(false);
+            UI::Screens::GameRunningView* shown = View();
+            if (!Vornhelm::Options::GlobalOptions::GetTutorial() && shown && shown->tutorial)
+                shown->tutorial->StartTutorial();
+        });
+    }
+
+    GameAudioManager::PlayMusic(GameMusicType::Track2, false);
+}
+
+void GameRunningGameState::OnStateLeave() {
+    if (UI::Screens::GameRunningView* view = View()) {
+        view->OnViewHide();
+        if (view->endGamePrompt)
+            view->endGamePrompt->gameObject().SetActive(false);
+    }
+    Unsubscribe();
+}
+
+void GameRunningGameState::Subscribe() {
+    DraggableElement::OnDraggableElementDragged.Add(this,
+                                                    &GameRunningGameState::OnDraggableElement);
+    DraggableElement::OnDraggableElementMoved.Add(this,
+                                                  &GameRunningGameState::OnDraggableElementMoved);
+    DraggableElement::OnDraggableElementDropped.Add(
+        this, &GameRunningGameState::OnDraggableElementDropped);
+    Grid::GameGrid::CheckSpace.Add(this, &GameRunningGameState::CheckSpace);
+    Grid::Clicky::ClickyReward::OnReward.Add(this, &GameRunningGameState::OnClickyReward);
+    UI::Elements::PowerUpMeter::OnGoalAchieved.Add(this, &GameRunningGameState::OnGoalAchieved);
+    UI::Elements::PowerUpInterpolator::OnRewardSelected.Add(
+        this, &GameRunningGameState::OnRewardSelected);
+}
+
+void GameRunningGameState::Unsubscribe() {
+    DraggableElement::OnDraggableElementDragged.Remove(this,
+                                                       &GameRunningGameState::OnDraggableElement);
+    DraggableElement::OnDraggableElementMoved.Remove(
+        this, &GameRunningGameState::OnDraggableElementMoved);
+    DraggableElement::OnDraggableElementDropped.Remove(
+        this, &GameRunningGameState::OnDraggableElementDropped);
+    Grid::Clicky::ClickyReward::OnReward.Remove(this, &GameRunningGameState::OnClickyReward);
+    UI::Elements::PowerUpMeter::OnGoalAchieved.Remove(this, &GameRunningGameState::OnGoalAchieved);
+    UI::Elements::PowerUpInterpolator::OnRewardSelected.Remove(
+        this, &GameRunningGameState::OnRewardSelected);
+    Grid::GameGrid::CheckSpace.Remove(this, &GameRunningGameState::CheckSpace);
+}
+
+void GameRunningGameState::UpdateState() {
+    if (isDragging)
+        return;
+    if (inputManager)
+        inputManager->Update();
+}
+
+// ---- turning the board
+
+void GameRunningGameState::OnLeft() {
+    if (gridManager)
+        gridManager->RotateBoard(-RotateAngle);
+}
+
+void GameRunningGameState::OnRight() {
+    if (gridManager)
+        gridManager->RotateBoard(RotateAngle);
+}
+
+// ---- the held card
+
+void GameRunningGameState::OnDraggableElement(bool dragging, GameTierItem*) {
+    isDragging = dragging;
+    if (!dragging)
+        TurnOffHighlight();
+}
+
+void GameRunningGameState::OnDraggableElementMoved(eng::Vec3 screenPosition) {
+    if (!inputManager || !gridManager || !gridManager->gridHighlight)
+        return;
+    auto [hit, point] = inputManager->TraceGround(screenPosition);
+    if (!hit) {
+        gridManager->gridHighlight->TurnOffHighLight();
+        return;
+    }
+    eng::Int3 cell = gridManager->GetTilePositionFromWorld(point);
+    gridManager->gridHighlight->SetHighlightPosition(gridManager->GetTileFromPosition(cell), true);
+}
+
+void GameRunningGameState::OnDraggableElementDropped(GameTierItem* item, eng::Vec3 screenPosition) {
+    if (gridManager && gridManager->CheckingMerges()) {
+        PlaceFail();
+        return;
+    }
+    if (!inputManager)
+        return;
+    auto [hit, point] = inputManager->TraceGround(screenPosition);
+    if (!hit)
+        return;
+    if (!PlaceItemOnGrid(point, item))
+        PlaceFail();
+    TurnOffHighlight();
+}
+
+// ---- placement
+
+bool GameRunningGameState::PlaceItemOnGrid(eng::Vec3 worldPosition, GameTierItem*) {
+    if (!gridManager)
+        return false;
+    eng::Int3 cell = gridManager->GetTilePositionFromWorld(worldPosition);
+    Grid::GameGridTile* tile = gridManager->Tiles().Find(cell);
+    if (!tile || tile->HasItem())
+        return false;
+
+    UI::Screens::GameRunningView* view = View();
+    UI::Elements::ItemsQueue* queue = view ? view->itemsQueue : nullptr;
+    Grid::GameRandom* random = gridManager->Random();
+    if (!queue || !random) {
+        eng::log::Error("PlaceItemOnGrid: no item queue or no board generator");
+        return false;
+    }
+    GameTierItem* placed = nullptr;
+    try {
+        placed = queue->ConsumeAt(0, *random);
+    } catch (const std::exception& e) {
+        // The queue is left as it was; the turn is refused rather than losing the card.
+        eng::log::Error("PlaceItemOnGrid: {0}", e.what());
+        return false;
+    }
+    if (!placed) {
+        eng::log::Warning("PlaceItemOnGrid: the queue's first slot holds no item");
+        return false;
+    }
+
+    tile->SetItem(placed, true);
+    if (GameVisualEffectManager* effects = GameVisualEffectManager::Instance())
+        effects->PlayVFX(GameVisualEffectManager::VisualEffectType::Build,
+                         tile->transform().Position(), false, nullptr);
+
+    eng::Routine run = gridManager->CheckForMerges(cell, [this] { CheckSpace(); });
+    if (GameApplication* app = GameApplication::Instance())
+        app->StartRoutine(std::move(run));
+    else
+        gridManager->StartRoutine(std::move(run));
+    return true;
+}
+
+void GameRunningGameState::PlaceNextCard(const eng::Vec3& worldPosition) {
+    if (gridManager && gridManager->CheckingMerges()) {
+        PlaceFail();
+        return;
+    }
+    UI::Screens::GameRunningView* view = View();
+    UI::Elements::ItemsQueue* queue = view ? view->itemsQueue : nullptr;
+    if (!queue || !queue->firstNextItem || !queue->firstNextItem->HeldItem())
+        return;
+    if (!PlaceItemOnGrid(worldPosition, queue->firstNextItem->HeldItem()))
+        PlaceFail();
+    if (BaseApplication* app = BaseApplication::Current())
+        app->VibrateSoft();
+    TurnOffHighlight();
+}
+
+// ---- rewards
+
+void GameRunningGameState::OnGoalAchieved() {
+    UI::Screens::GameRunningView* view = View();
+    Grid::GameRandom* random = gridManager ? gridManager->Random() : nullptr;
+    if (!view || !random)
+        return;
+    if (view->powerUpSelection) {
+        view->powerUpSelection->Initialize(*random, RewardCardsOnGoal);
+        view->powerUpSelection->MakeRewards();
+    }
+    // The offer covers the board: a held card goes back to its slot.
+    if (view->itemsQueue && view->itemsQueue->IsDragging())
+        view->itemsQueue->ForceReset();
+}
+
+void GameRunningGameState::OnClickyReward(int amount) {
+    UI::Screens::GameRunningView* view = View();
+    Grid::GameRandom* random = gridManager ? gridManager->Random() : nullptr;
+    if (!view || !random || !view->powerUpSelection)
+        return;
+    view->powerUpSelection->Initialize(*random, amount);
+    view->powerUpSelection->MakeRewards();
+}
+
+void GameRunningGameState::OnRewardSelected(UI::Elements::PowerUpCard* card) {
+    UI::Screens::GameRunningView* view = View();
+    if (!card || !view)
+        return;
+    switch (card->PowerUpType) {
+        case UI::Elements::Enums::PowerUpType::PowerUp:
+            if (view->powerUps)
+                view->powerUps->GivePowerUp(card->PowerUp, card->Amount);
+            break;
+        case UI::Elements::Enums::PowerUpType::Item:
+            if (view->itemsQueue) {
+                try {
+                    view->itemsQueue->ReplaceFirstItem(card->ItemType, card->ItemTier);
+                } catch (const std::exception& e) {
+                    eng::log::Error("OnRewardSelected: {0}", e.what());
+                }
+            }
+            break;
+    }
+}
+
+// ---- end of game
+
+void GameRunningGameState::CheckSpace() {
+    UI::Screens::GameRunningView* view = View();
+    UI::Elements::EndGamePopup* prompt = view ? view->endGamePrompt : nullptr;
+    if (!gridManager)
+        return;
+    if (gridManager->HasSpace()) {
+        if (prompt && prompt->gameObject().ActiveSelf())
+            prompt->gameObject().SetActive(false);
+        return;
+    }
+    if (!HasPowerUps()) {
+        OnFinishedGame();
+        return;
+    }
+    if (prompt) {
+        prompt->gameObject().SetActive(true);
+        prompt->Show(UI::Elements::Enums::EndGamePopupReason::NoSpace);
+    }
+}
+
+bool GameRunningGameState::HasPowerUps() const {
+    UI::Screens::GameRunningView* view = View();
+    return view && view->powerUps && view->powerUps->HasAvailablePowerUps();
+}
+
+void GameRunningGameState::OnFinishedGame() {
+    UI::Screens::GameRunningView* view = View();
+    std::int64_t score = view && view->scoreElement ? view->scoreElement->totalScore : 0;
+    GameEndState* end = ChangeApplicationState<GameEndState>();
+    HandOverScore(end, score);
+    ClearView();
+}
+
+void GameRunningGameState::OnPromptFinish() {
+    if (gridManager && gridManager->CheckingMerges())
+        return;
+    OnFinishedGame();
+}
+
+void GameRunningGameState::ClearView() {
+    UI::Screens::GameRunningView* view = View();
+    if (!view)
+        return;
+    if (view->itemsQueue)
+        view->itemsQueue->Clear();
+    if (view->powerUps)
+        view->powerUps->Clear();
+    if (view->scoreElement)
+        view->scoreElement->Clear();
+    if (view->powerUpMeter)
+        view->powerUpMeter->Clear();
+}
+
+// ---- Back
+
+void GameRunningGameState::OnBack() {
+    if (gridManager && gridManager->CheckingMerges())
+        return;
+    ClearView();
+    GameApplication* app = GameApplication::Instance();
+    Vornhelm::UI::GameTransitionAnimation* transition = app ? app->transition : nullptr;
+    if (!transition) {
+        ChangeApplicationState<GameMainMenuState>();
+        return;
+    }
+    transition->Animate(0.0f, TransitionTime, 0.0f, [this, transition] {
+        ChangeApplicationState<GameMainMenuState>();
+        transition->Animate(1.0f, TransitionTime, 0.0f,
+                            [transition] { transition->gameObject().SetActive(false); });
+    });
+}
+
+// ---- small helpers
+
+void GameRunningGameState::PlaceFail() const {
+    GameAudioManager::PlaySfx(AudioClipType::PlaceFail, PlaceFailLevel, 0.0f, false);
+}
+
+void GameRunningGameState::TurnOffHighlight() const {
+    if (gridManager && gridManager->gridHighlight)
+        gridManager->gridHighlight->TurnOffHighLight();
+}
+
+}  // namespace States
