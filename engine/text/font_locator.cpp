@@ -6,6 +6,10 @@
 #include <cctype>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -24,6 +28,11 @@ using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 }  // namespace
 
 std::optional<FontFile> LocateFont(const std::string& pattern) {
+#if defined(__SANITIZE_ADDRESS__)
+    // fontconfig loses a few bytes parsing its configuration, once per process; that is
+    // not ours to fix, and the leak checker of sanitizer builds should not stop on it.
+    __lsan::ScopedDisabler fontconfigLeaks;
+#endif
     FcConfig* config = FcConfigGetCurrent();
     if (!config)
         config = FcInitLoadConfigAndFonts();
