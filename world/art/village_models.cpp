@@ -53,14 +53,14 @@ Model Seedling() {
         D::GroundPatch(b, 1.9f, P::kGrassDark, 0);
         b.Blob({0, 0.15f, 0}, {1.3f, 0.4f, 1.2f}, P::kDirt, 3, 0.12f, true);
         // A young stem with pairs of leaves opening out and a bud on top, tied to a stake.
-        b.Frustum({0, 0.3f, 0}, 0.13f, 0.08f, 2.0f, 5, P::kLeafDark);
+        b.Frustum({0, 0.3f, 0}, 0.13f, 0.08f, 1.7f, 5, P::kLeafDark);
         b.Box({0.45f, 1.0f, 0.25f}, {0.12f, 1.8f, 0.12f}, P::kWoodLight);
         b.Box({0.22f, 1.25f, 0.12f}, {0.5f, 0.1f, 0.1f}, P::kThatch, -30.0f);
         b.Blob({0.65f, 1.3f, -0.2f}, {0.75f, 0.14f, 0.36f}, P::kLeafLight, 5, 0.1f, false, 25.0f);
         b.Blob({-0.62f, 1.1f, 0.1f}, {0.7f, 0.13f, 0.34f}, P::kLeaf, 6, 0.1f, false, -20.0f);
-        b.Blob({-0.3f, 1.85f, -0.45f}, {0.5f, 0.12f, 0.28f}, P::kLeafLight, 7, 0.1f, false, 70.0f);
-        b.Blob({0.35f, 2.0f, 0.35f}, {0.48f, 0.12f, 0.26f}, P::kLeaf, 8, 0.1f, false, -60.0f);
-        b.Blob({0.0f, 2.4f, 0.0f}, {0.3f, 0.38f, 0.3f}, P::kLeafLight, 9, 0.1f);
+        b.Blob({-0.3f, 1.65f, -0.45f}, {0.5f, 0.12f, 0.28f}, P::kLeafLight, 7, 0.1f, false, 70.0f);
+        b.Blob({0.35f, 1.8f, 0.35f}, {0.48f, 0.12f, 0.26f}, P::kLeaf, 8, 0.1f, false, -60.0f);
+        b.Blob({0.0f, 2.1f, 0.0f}, {0.3f, 0.32f, 0.3f}, P::kLeafLight, 9, 0.1f);
         D::Flowers(b, {1.1f, -0.9f}, 0.4f, 3, 1);
         D::Flowers(b, {-1.2f, -0.6f}, 0.3f, 2, 4);
     });
@@ -69,7 +69,7 @@ Model Seedling() {
 Model Bush() {
     return OnePart([](MeshBuilder& b) {
         D::GroundPatch(b, 2.2f, P::kGrassDark, 1);
-        D::Bush(b, {0, 0.1f, 0.2f}, 1.6f, 11, P::kLeaf);
+        D::Bush(b, {0, 0.1f, 0.2f}, 1.85f, 11, P::kLeaf);
         D::Bush(b, {1.2f, 0.1f, -0.7f}, 0.9f, 12, P::kLeafLight);
         D::Bush(b, {-1.1f, 0.1f, -0.6f}, 0.75f, 13, P::kLeafDark);
         // Berries dotted over the front.
@@ -84,12 +84,12 @@ Model Bush() {
 Model Tree() {
     return OnePart([](MeshBuilder& b) {
         D::GroundPatch(b, 2.6f, P::kGrassDark, 2);
-        D::Tree(b, {0.2f, 0.1f, 0.3f}, 1.5f, 31, P::kLeaf);
+        D::Tree(b, {0.2f, 0.1f, 0.3f}, 1.3f, 31, P::kLeaf);
         D::Bush(b, {-1.6f, 0.1f, -1.0f}, 0.6f, 32, P::kLeafLight);
         D::Flowers(b, {1.2f, -1.4f}, 0.7f, 4, 3);
         // A few apples in the crown.
         const Vec3 apples[] = {
-            {-0.9f, 3.1f, -1.2f}, {0.8f, 2.9f, -1.35f}, {1.6f, 3.6f, -0.2f}, {0.0f, 4.2f, -1.0f}};
+            {-0.9f, 3.0f, -1.45f}, {0.9f, 2.8f, -1.55f}, {1.75f, 3.4f, -0.1f}, {0.0f, 4.0f, -1.3f}};
         for (int i = 0; i < 4; ++i)
             b.Blob(apples[i], Vec3(0.2f), P::kBanner, 40 + i, 0.05f);
     });
@@ -100,14 +100,14 @@ Model Hut() {
         D::GroundPatch(b, 3.0f, P::kPath, 3);
         // Log walls on a low stone footing, a thatched pyramid roof.
         b.Box({0, 0.25f, 0}, {3.4f, 0.3f, 3.0f}, P::kStone);
-        b.Box({0, 1.4f, 0}, {3.0f, 2.1f, 2.6f}, P::kWoodLight);
-        for (float y : {0.75f, 1.4f, 2.05f})
+        b.Box({0, 1.55f, 0}, {3.0f, 2.4f, 2.6f}, P::kWoodLight);
+        for (float y : {0.8f, 1.55f, 2.3f})
             b.Box({0, y, -1.31f}, {3.05f, 0.1f, 0.04f}, P::kWood);
         for (float x : {-1.5f, 1.5f})
             for (float z : {-1.3f, 1.3f})
-                b.Box({x, 1.4f, z}, {0.28f, 2.2f, 0.28f}, P::kWoodDark);
-        b.Frustum({0, 2.45f, 0}, 2.45f, 0.0f, 1.9f, 4, P::kThatch, 45.0f, P::kThatchDark);
-        b.Frustum({0, 4.1f, 0}, 0.3f, 0.0f, 0.5f, 4, P::kThatchDark, 45.0f);
+                b.Box({x, 1.55f, z}, {0.28f, 2.5f, 0.28f}, P::kWoodDark);
+        b.Frustum({0, 2.75f, 0}, 2.75f, 0.0f, 2.6f, 4, P::kThatch, 0.0f, P::kThatchDark);
+        b.Frustum({0, 5.05f, 0}, 0.35f, 0.0f, 0.6f, 4, P::kThatchDark, 0.0f);
         D::Door(b, {-0.4f, 0.4f, -1.3f}, {0.9f, 1.5f}, kFront, P::kWood);
         D::Window(b, {0.85f, 1.55f, -1.3f}, {0.6f, 0.55f}, kFront, P::kWoodDark);
         D::Window(b, {1.5f, 1.55f, 0.0f}, {0.6f, 0.55f}, kRight, P::kWoodDark);
@@ -252,7 +252,7 @@ Model Chapel() {
         b.Box({0, 4.9f, -1.9f}, {0.8f, 0.9f, 2.04f}, P::kWindow);
         b.SetPart(MeshPart::Body);
         b.Blob({0, 4.85f, -1.9f}, {0.35f, 0.4f, 0.35f}, P::kGold, 101, 0.05f);
-        b.Frustum({0, 6.05f, -1.9f}, 1.45f, 0.0f, 3.4f, 4, P::kRoofSlate, 45.0f);
+        b.Frustum({0, 6.05f, -1.9f}, 1.5f, 0.0f, 3.4f, 4, P::kRoofSlate, 0.0f);
         b.Box({0, 9.7f, -1.9f}, {0.12f, 0.9f, 0.12f}, P::kGold);
         b.Box({0, 9.85f, -1.9f}, {0.55f, 0.12f, 0.12f}, P::kGold);
         D::Door(b, {0, 0.5f, -2.9f}, {0.9f, 1.7f}, kFront, P::kWood);
@@ -280,11 +280,11 @@ Model Manor() {
         b.Box({0, 0.3f, 0.9f}, {5.8f, 0.4f, 3.0f}, P::kStone);
         b.Box({0, 2.3f, 0.9f}, {5.4f, 3.6f, 2.6f}, P::kWall);
         b.Box({0, 2.3f, 0.9f}, {5.46f, 0.16f, 2.66f}, P::kStoneLight);
-        b.Frustum({0, 4.1f, 0.9f}, 3.6f, 0.9f, 1.8f, 4, P::kRoofBlue, 45.0f, P::kRoofSlate);
+        b.GableRoof({0, 4.1f, 0.9f}, {5.9f, 1.9f, 3.2f}, P::kRoofBlue, P::kWall);
         // Wings forward on both sides.
         for (float x : {-2.2f, 2.2f}) {
             b.Box({x, 1.6f, -1.1f}, {1.6f, 3.0f, 1.8f}, P::kWallWarm);
-            b.Frustum({x, 3.1f, -1.1f}, 1.5f, 0.25f, 1.4f, 4, P::kRoofBlue, 45.0f, P::kRoofSlate);
+            b.Frustum({x, 3.1f, -1.1f}, 1.45f, 0.2f, 1.5f, 4, P::kRoofBlue, 0.0f, P::kRoofSlate);
             D::Window(b, {x, 1.3f, -2.0f}, {0.6f, 0.75f}, kFront, P::kWall);
             D::Window(b, {x, 2.5f, -2.0f}, {0.6f, 0.65f}, kFront, P::kWall);
             D::Window(b, {x + (x > 0 ? 0.8f : -0.8f), 1.9f, -1.1f}, {0.55f, 0.7f},
@@ -302,7 +302,7 @@ Model Manor() {
         b.Frustum({0, 6.3f, 0.22f}, 0.38f, 0.38f, 0.05f, 8, P::kFlowerWhite, 0.0f);
         b.SetPart(MeshPart::Body);
         b.Box({0, 6.3f, 0.25f}, {0.95f, 0.95f, 0.04f}, P::kGold);
-        b.Frustum({0, 7.0f, 0.9f}, 1.0f, 0.0f, 2.4f, 4, P::kRoofBlue, 45.0f);
+        b.Frustum({0, 7.0f, 0.9f}, 1.05f, 0.0f, 2.4f, 4, P::kRoofBlue, 0.0f);
         D::Flag(b, {0, 9.3f, 0.9f}, 1.3f, P::kBanner);
         D::Chimney(b, {-1.8f, 4.5f, 1.5f}, 1.6f);
         D::Chimney(b, {1.8f, 4.5f, 1.5f}, 1.6f);

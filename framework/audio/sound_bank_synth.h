@@ -1,0 +1,117 @@
+#pragma once
+// The little synthesiser the game's sounds are made with: a sample buffer (optionally
+// wrapping, so that a loop's tails fall back onto its start and the loop is seamless), tones
+// with envelopes and glides, plucked strings and filtered noise. Mono, 44.1 kHz.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+namespace Vornhelm::Audio::Synth {
+
+inline constexpr int kRate = 44100;
+
+class Buffer {
+public:
+    // `seconds` long; with `wrap`, anything written past the end lands at the start.
+    explicit Buffer(double seconds, bool wrap = false);
+
+    std::size_t Size() const { return samples_.size(); }
+    double Seconds() const { return double(samples_.size()) / kRate; }
+    bool Wraps() const { return wrap_; }
+    void Add(std::int64_t index, float value);
+    const std::vector<float>& Samples() const { return samples_; }
+    std::vector<float>& Samples() { return samples_; }
+
+    float Peak() const;
+    // Scales every sample so that the loudest reaches `peak` (a silent buffer stays silent).
+    void Normalize(float peak);
+    // Short fades at both ends so that a one-shot never starts or stops with a click.
+    void FadeEdges(double in, double out);
+    // Gentle saturation of peaks above the knee, for a denser mix without clipping.
+    void SoftLimit(float knee);
+    std::shared_ptr<eng::AudioClip> ToClip(std::string name) const;
+
+private:
+    std::vector<float> samples_;
+    bool wrap_;
+};
+
+enum class Wave {
+    Sine,
+    Triangle,
+    // A rounded square: a few odd harmonics, warm rather than buzzy.
+    Soft,
+    // Struck-metal partials that fade faster the higher they are: chimes and bells.
+    Bell,
+    // Sine with its octave and fifth above, for pads.
+    Organ,
+    // Wood: a sine with a quickly fading inharmonic partial (marimba-like).
+    Wood,
+};
+
+struct Note {
+    double start = 0.0;
+    double length = 0.5;
+    float freq = 440.0f;
+    // Glides to this frequency over the note (0: no glide).
+    float freqEnd = 0.0f;
+    float gain = 0.5f;
+    float attack = 0.005f;
+    float release = 0.08f;
+    // Exponential fade per second while the note holds (0: none).
+    float decay = 0.0f;
+    Wave wave = Wave::Sine;
+    // Vibrato depth (share of the frequency) and rate (Hz).
+    float vibrato = 0.0f;
+    float vibratoRate = 5.0f;
+};
+void AddNote(Buffer& out, const Note& note);
+
+// A plucked string (Karplus-Strong): `brightness` 0..1 sets how long the overtones ring.
+struct Pluck {
+    double start = 0.0;
+    double length = 1.0;
+    float freq = 440.0f;
+    float gain = 0.4f;
+    float brightness = 0.5f;
+    std::uint32_t seed = 1;
+};
+void AddPluck(Buffer& out, const Pluck& pluck);
+
+// Noise through a band from lowCut to highCut (the high edge may sweep to highCutEnd), with
+// an attack and an exponential decay; `grain` > 0 chops it into that many bursts per second.
+struct Noise {
+    double start = 0.0;
+    double length = 0.3;
+    float gain = 0.4f;
+    float lowCut = 100.0f;
+    float highCut = 4000.0f;
+    float highCutEnd = 0.0f;
+    float attack = 0.01f;
+    float decay = 8.0f;
+    float grain = 0.0f;
+    std::uint32_t seed = 1;
+};
+void AddNoise(Buffer& out, const Noise& noise);
+
+// Equal-tempered frequency of a MIDI note number (69 = A4 = 440 Hz).
+float Midi(float note);
+
+// A deterministic random source for composing (the same sounds on every run).
+class Dice {
+public:
+    explicit Dice(std::uint32_t seed) : state_(seed * 2654435761u + 1u) {}
+    std::uint32_t Next();
+    // Uniform in [0, 1).
+    float Unit();
+    int Range(int lo, int hi);
+
+private:
+    std::uint32_t state_;
+};
+
+}  // namespace Vornhelm::Audio::Synth
