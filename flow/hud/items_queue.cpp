@@ -151,7 +151,9 @@ void ItemsQueue::SetSlot(DraggableElement* slot, CardElement* item) {
     item->gameObject().SetParent(&holder, false);
     if (!slot->moveTransform)
         return;
-    slot->resetPosition = slot->moveTransform->AnchoredPosition();
+    // A held slot is away from its rest position: it keeps the one it had.
+    if (!slot->isDown)
+        slot->resetPosition = slot->moveTransform->AnchoredPosition();
 
     bool first = IsFirstSlot(slot);
     float size = first ? FirstSlotSize : SecondSlotSize;
@@ -163,6 +165,11 @@ void ItemsQueue::SetSlot(DraggableElement* slot, CardElement* item) {
     t.SetLocalRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
     t.SetLocalScale(eng::Vec3(0.0f));
     eng::tween::Scale(t, eng::Vec3(scale), SlotAnimationTime);
+}
+
+void ItemsQueue::DestroyCard(CardElement* card) {
+    if (card)
+        eng::Destroy(&card->gameObject());
 }
 
 void ItemsQueue::ClearSlot(DraggableElement* slot, bool destroy) {
@@ -205,23 +212,46 @@ void ItemsQueue::MoveSlotContent(DraggableElement* from, DraggableElement* to) {
 }
 
 void ItemsQueue::RollItems(Grid::GameRandom& random) {
+    // Both cards are made before the old ones go, so a missing model leaves the queue as it
+    // was instead of half empty.
+    CardElement* first = RollItem(random);
+    CardElement* second = nullptr;
+    try {
+        second = RollItem(random);
+    } catch (...) {
+        DestroyCard(first);
+        throw;
+    }
     ClearSlot(firstNextItem, true);
     ClearSlot(secondItem, true);
-    SetSlot(firstNextItem, RollItem(random));
-    SetSlot(secondItem, RollItem(random));
+    SetSlot(firstNextItem, first);
+    SetSlot(secondItem, second);
     QueueChanged.Raise();
 }
 
 void ItemsQueue::InitializeFromSave(const Save::Structs::SaveSession& session) {
+    CardElement* first = nullptr;
+    CardElement* second = nullptr;
+    if (!session.itemQueue.empty())
+        first = GetSavedItem(session.itemQueue[0]);
+    if (session.itemQueue.size() >= 2) {
+        try {
+            second = GetSavedItem(session.itemQueue[1]);
+        } catch (...) {
+            DestroyCard(first);
+            throw;
+        }
+    }
     ClearSlot(firstNextItem, true);
     ClearSlot(secondItem, true);
-    if (!session.itemQueue.empty())
-        SetSlot(firstNextItem, GetSavedItem(session.itemQueue[0]));
-    if (session.itemQueue.size() >= 2)
-        SetSlot(secondItem, GetSavedItem(session.itemQueue[1]));
+    SetSlot(firstNextItem, first);
+    SetSlot(secondItem, second);
 }
 
 Grid::Tier::GameTierItem* ItemsQueue::ConsumeAt(int index, Grid::GameRandom& random) {
+    // The new card first: should its model be missing, nothing has been handed over yet and
+    // the player keeps the queue as it was.
+    CardElement* fresh = RollItem(random);
     Grid::Tier::GameTierItem* item = nullptr;
     if (index == 0) {
         if (firstNextItem && firstNextItem->cardElement)
@@ -236,17 +266,18 @@ Grid::Tier::GameTierItem* ItemsQueue::ConsumeAt(int index, Grid::GameRandom& ran
         // The old second card goes, so a refill never leaves one behind on the slot.
         ClearSlot(secondItem, true);
     }
-    SetSlot(secondItem, RollItem(random));
+    SetSlot(secondItem, fresh);
     QueueChanged.Raise();
     return item;
 }
 
 void ItemsQueue::ReplaceFirstItem(GameItemType type, GameTier tier) {
-    ClearSlot(firstNextItem, true);
     Save::Structs::SaveItem record;
     record.type = type;
     record.tier = tier;
-    SetSlot(firstNextItem, GetSavedItem(record));
+    CardElement* card = GetSavedItem(record);
+    ClearSlot(firstNextItem, true);
+    SetSlot(firstNextItem, card);
 }
 
 void ItemsQueue::Clear() {

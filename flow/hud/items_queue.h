@@ -90,6 +90,7 @@ public:
 private:
     const Vornhelm::Databases::GameResourceDatabase* Database() const;
     CardElement* MakeCard(int tier, GameItemType type);
+    static void DestroyCard(CardElement* card);
     bool IsFirstSlot(const DraggableElement* slot) const { return slot == firstNextItem; }
 };
 
