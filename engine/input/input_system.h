@@ -53,6 +53,11 @@ public:
     // Whether the snapshot reports a mouse and a keyboard (true on the desktop).
     void SetDevicesPresent(bool mouse, bool keyboard);
 
+    // Every touch is always tracked with its phases; the switch is kept for callers that
+    // ask for it, and only remembers the request.
+    void SetExtendedTouchSupport(bool on) { extendedTouch_ = on; }
+    bool ExtendedTouchSupport() const { return extendedTouch_; }
+
     // Scripted input, in screen pixels with y up. Touch fingers are any caller-chosen key.
     void InjectTouchDown(int finger, Vec2 position);
     void InjectTouchMove(int finger, Vec2 position);
@@ -90,6 +95,7 @@ private:
     Int2 pixelSize_{0, 0};
     bool hasMouse_ = true;
     bool hasKeyboard_ = true;
+    bool extendedTouch_ = false;
     std::unique_ptr<SdlDevices> sdl_;
     InputSystem* previous_ = nullptr;
 };

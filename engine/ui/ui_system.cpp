@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/input_module.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +21,15 @@ UiSystem* UiSystem::Current() {
 UiSystem::UiSystem() : previous_(gCurrent) {
     gCurrent = this;
     events_.SetCanvases(&canvases_);
+    // Canvases built before the module was added register now.
+    if (Engine* engine = Engine::Current()) {
+        Scene& scene = engine->scene();
+        for (int i = 0; i < scene.RootCount(); ++i) {
+            for (Canvas* c : scene.Root(i)->GetComponentsInChildren<Canvas>())
+                if (c->IsActiveAndEnabled())
+                    Register(c);
+        }
+    }
 }
 
 UiSystem::~UiSystem() {

@@ -235,3 +235,23 @@ TEST_F(EventRoutingTest, DestroyingThePressedObjectMidPressIsSafe) {
 
 }  // namespace
 }  // namespace eng::ui::testing
+
+namespace eng::ui::testing {
+namespace {
+
+TEST(EventSystemSetup, CanvasesBuiltBeforeTheModuleAreHitToo) {
+    test::Harness harness;
+    SceneObject& canvasObject = harness.scene().Create("Canvas");
+    canvasObject.AddComponent<Canvas>().UpdateLayout({800, 600});
+    SceneObject& box = harness.scene().Create("Box", &canvasObject);
+    box.AddComponent<Image>();
+    RectOf(box)->SetSizeDelta({100, 100});
+    UiSystem& ui = AddInterfaceModules(harness.engine());
+    harness.StepFrames(1);
+    auto hits = ui.Events().RaycastAll({960, 540});  // the headless screen's centre
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].object, &box);
+}
+
+}  // namespace
+}  // namespace eng::ui::testing
