@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/scroll_view.h"
@@ -137,7 +138,7 @@ TEST_F(WidgetsTest, HeldDirectionRepeatsAfterADelay) {
     std::vector<CountingButton*> column;
     for (int i = 0; i < 12; ++i)
         column.push_back(
-            &Control<CountingButton>("B" + std::to_string(i), {500, 1000 - i * 85.0f}, {200, 60}));
+            &Control<CountingButton>(Format("B{0}", i), {500, 1000 - i * 85.0f}, {200, 60}));
     events().SetSelected(&column[0]->gameObject());
     input->InjectKey(Key::Down, true);
     auto selectedIndex = [&] {
