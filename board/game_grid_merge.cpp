@@ -46,11 +46,6 @@ AudioClipType MergeSound(int mergeCount) {
     }
 }
 
-// Difference of two neighbouring cells, wrapping like the cells themselves.
-eng::Int3 Step(const eng::Int3& from, const eng::Int3& to) {
-    return {WrapAdd(to.x, -from.x), WrapAdd(to.y, -from.y), 0};
-}
-
 }  // namespace
 
 // One merge from the start of its animation to its completion.
@@ -235,40 +230,36 @@ std::optional<eng::Sequence> GameGrid::TryApplyMerge(const TileGroup& group, eng
     PathTree paths(mergedIntoPos, cells);
     auto* effects = GameVisualEffectManager::Instance();
     for (GameGridTile* tile : present) {
-        std::vector<eng::Int3> path = paths.PathTo(tile->key);
-        if (path.empty() || !tile->HasItem())
+        int cells = paths.Distance(tile->key);
+        if (cells <= 0 || !tile->HasItem())
             continue;
         Tier::GameTierItem* moving = tile->SpawnedItem();
         eng::Transform& movingTransform = moving->transform();
         eng::Sequence inner = eng::tween::Sequence();
         inner.SetEase(eng::Ease::OutQuad);
         // Every slide lasts the same time in all, whatever its length.
-        float stepTime = kSlideSeconds / static_cast<float>(path.size());
-        for (std::size_t i = 0; i < path.size(); ++i) {
-            eng::ParticleSystem* slide =
-                effects ? effects->PlayVFX(VisualEffectType::Slide, movingTransform.Position(),
-                                           false, nullptr)
-                        : nullptr;
-            if (slide) {
-                moving->AttachEffect(slide, VisualEffectType::Slide);
-                merge->slides.push_back({slide, slide->Handle()});
+        float stepTime = kSlideSeconds / static_cast<float>(cells);
+        if (effects) {
+            // One trail per cell of the way, all riding with the item from the start.
+            for (int i = 0; i < cells; ++i) {
+                eng::ParticleSystem* slide = effects->PlayVFX(
+                    VisualEffectType::Slide, movingTransform.Position(), false, nullptr);
+                if (slide) {
+                    moving->AttachEffect(slide, VisualEffectType::Slide);
+                    merge->slides.push_back({slide, slide->Handle()});
+                }
             }
         }
         // Cells in a straight line make one move: the same motion with fewer tweens.
-        eng::Int3 from = tile->key;
-        std::size_t runStart = 0;
-        for (std::size_t i = 0; i < path.size(); ++i) {
-            bool lastOfRun =
-                i + 1 == path.size() || Step(from, path[i]) != Step(path[i], path[i + 1]);
-            if (lastOfRun) {
-                GameGridTile* stop = GetTileFromPosition(path[i]);
-                eng::Vec3 target = stop ? stop->transform().Position() : CellCenter(path[i]);
-                float duration = stepTime * static_cast<float>(i + 1 - runStart);
-                inner.Append(
-                    eng::tween::Move(movingTransform, target, duration).SetEase(eng::Ease::Linear));
-                runStart = i + 1;
-            }
-            from = path[i];
+        int from = cells;
+        for (const eng::Int3& bend : paths.Bends(tile->key)) {
+            int to = paths.Distance(bend);
+            GameGridTile* stop = GetTileFromPosition(bend);
+            eng::Vec3 target = stop ? stop->transform().Position() : CellCenter(bend);
+            float duration = stepTime * static_cast<float>(from - to);
+            inner.Append(
+                eng::tween::Move(movingTransform, target, duration).SetEase(eng::Ease::Linear));
+            from = to;
         }
         outer.Join(inner);
         GameAudioManager::PlaySfx(AudioClipType::Woosh, 0.5f, 0.0f, false);

@@ -1,7 +1,8 @@
 #include "board/game_grid.h"
+#include "board/session_saver.h"
 #include "engine/base/log.h"
-#include "flow/states/game_running_game_state.h"
 #include "framework/application/game_application.h"
+#include "framework/state/base_state.h"
 
 namespace Grid {
 
@@ -11,8 +12,12 @@ void GameGrid::SaveRunningGame() const {
     auto* app = Vornhelm::Managers::GameApplication::Instance();
     if (!app)
         return;
-    if (auto* running = app->GetState<States::GameRunningGameState>())
-        running->SaveGame();
+    for (Vornhelm::State::BaseState* state : app->States().States()) {
+        if (auto* saver = dynamic_cast<SessionSaver*>(state)) {
+            saver->SaveGame();
+            return;
+        }
+    }
 }
 
 }  // namespace Grid

@@ -17,6 +17,8 @@ PathTree::PathTree(const eng::Int3& start, const std::vector<eng::Int3>& cells) 
     }
     predecessor_.assign(cells_.size(), -1);
     distance_.assign(cells_.size(), -1);
+    runEnd_.assign(cells_.size(), -1);
+    std::vector<int> direction(cells_.size(), -1);
     start_ = IndexOf(start);
     if (start_ < 0)
         return;
@@ -27,13 +29,18 @@ PathTree::PathTree(const eng::Int3& start, const std::vector<eng::Int3>& cells) 
     distance_[static_cast<std::size_t>(start_)] = 0;
     for (std::size_t head = 0; head < queue.size(); ++head) {
         int c = queue[head];
-        const eng::Int3& cell = cells_[static_cast<std::size_t>(c)];
-        for (const auto& step : kSteps) {
-            int n = IndexOf(OffsetCell(cell, step[0], step[1]));
+        auto uc = static_cast<std::size_t>(c);
+        const eng::Int3& cell = cells_[uc];
+        for (int d = 0; d < 4; ++d) {
+            int n = IndexOf(OffsetCell(cell, kSteps[d][0], kSteps[d][1]));
             if (n < 0 || distance_[static_cast<std::size_t>(n)] >= 0)
                 continue;
-            distance_[static_cast<std::size_t>(n)] = distance_[static_cast<std::size_t>(c)] + 1;
-            predecessor_[static_cast<std::size_t>(n)] = c;
+            auto un = static_cast<std::size_t>(n);
+            distance_[un] = distance_[uc] + 1;
+            predecessor_[un] = c;
+            direction[un] = d;
+            // Reached in the same direction as c was: the run toward the start goes on past c.
+            runEnd_[un] = c != start_ && direction[uc] == d ? runEnd_[uc] : c;
             queue.push_back(n);
         }
     }
@@ -54,6 +61,17 @@ int PathTree::IndexOf(const eng::Int3& cell) const {
 int PathTree::Distance(const eng::Int3& target) const {
     int index = IndexOf(target);
     return index < 0 ? -1 : distance_[static_cast<std::size_t>(index)];
+}
+
+std::vector<eng::Int3> PathTree::Bends(const eng::Int3& target) const {
+    std::vector<eng::Int3> bends;
+    int index = IndexOf(target);
+    if (index < 0 || distance_[static_cast<std::size_t>(index)] <= 0)
+        return bends;
+    for (int v = runEnd_[static_cast<std::size_t>(index)]; v >= 0;
+         v = v == start_ ? -1 : runEnd_[static_cast<std::size_t>(v)])
+        bends.push_back(cells_[static_cast<std::size_t>(v)]);
+    return bends;
 }
 
 std::vector<eng::Int3> PathTree::PathTo(const eng::Int3& target) const {

@@ -21,6 +21,9 @@ public:
     std::vector<eng::Int3> PathTo(const eng::Int3& target) const;
     // Steps from target to the start; -1 when not reached.
     int Distance(const eng::Int3& target) const;
+    // Where the path from target turns, and finally the start: the ends of its straight runs,
+    // in order. Empty like PathTo. Costs one step per run, not per cell.
+    std::vector<eng::Int3> Bends(const eng::Int3& target) const;
 
 private:
     int IndexOf(const eng::Int3& cell) const;
@@ -30,6 +33,8 @@ private:
     std::vector<int> slots_;
     std::vector<int> predecessor_;
     std::vector<int> distance_;
+    // The far end of the straight run that leaves each cell toward the start.
+    std::vector<int> runEnd_;
     int start_ = -1;
 };
 

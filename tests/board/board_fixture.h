@@ -15,12 +15,15 @@
 #include "board/game_grid.h"
 #include "board/game_grid_tile.h"
 #include "board/game_tier_item.h"
+#include "board/session_saver.h"
 #include "board/templates/board_templates.h"
 #include "engine/base/format.h"
 #include "engine/core/scene_object.h"
 #include "framework/application/game_application.h"
 #include "framework/application/game_systems.h"
 #include "framework/databases/game_resource_database.h"
+#include "framework/state/base_state.h"
+#include "framework/state/state_machine.h"
 #include "support/harness.h"
 #include "support/temp_data_dir.h"
 
@@ -39,16 +42,34 @@ inline GameTier T(int tier) {
     return static_cast<GameTier>(tier);
 }
 
-// The application's hooks into the layers above the framework, all empty here.
+class EventLog;
+
+// Stands in for the running game's state: notes every session save in the event log.
+class SavingState : public Vornhelm::State::BaseState, public Grid::SessionSaver {
+public:
+    explicit SavingState(EventLog& log) : log_(log) {}
+    eng::Task<void> SaveGame() override;
+
+private:
+    EventLog& log_;
+};
+
+// The application's hooks into the layers above the framework: only the saving state.
 class NoGameSystems : public Vornhelm::Managers::GameSystems {
 public:
-    void AddStates(Vornhelm::State::StateMachine&) override {}
+    explicit NoGameSystems(EventLog& log) : log_(log) {}
+    void AddStates(Vornhelm::State::StateMachine& states) override {
+        states.Add(std::make_unique<SavingState>(log_));
+    }
     std::type_index FirstState() const override { return typeid(void); }
     void MakeDayNightManager(Vornhelm::Managers::GameApplication&) override {}
     void TransitionDayNight(Vornhelm::Managers::GameApplication&, bool, bool) override {}
     void MakePlatformManager(Vornhelm::Managers::GameApplication&) override {}
     void LoadSaveFile(Vornhelm::Managers::GameApplication&) override {}
     void MakeAchievementManager(Vornhelm::Managers::GameApplication&) override {}
+
+private:
+    EventLog& log_;
 };
 
 // Every board event as a line, "Merge 1 0" and so on, with the frame it came in.
@@ -105,6 +126,11 @@ inline std::int64_t EventLog::FrameOf(const std::string& line) const {
     return -1;
 }
 
+inline eng::Task<void> SavingState::SaveGame() {
+    log_.Add("Save");
+    return eng::Task<void>::Completed();
+}
+
 struct Placement {
     int x;
     int y;
@@ -120,7 +146,7 @@ protected:
 
         eng::SceneObject& appObject = harness.scene().Create("Application");
         app = &appObject.AddComponent<Vornhelm::Managers::GameApplication>(
-            std::make_unique<NoGameSystems>());
+            std::make_unique<NoGameSystems>(events));
         // The launch (logos, menus) has no part in these tests.
         app->SetEnabled(false);
         app->database = &database;

@@ -63,57 +63,58 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"LoneItemPaysItsTierPlusOne",
                   {{2, 2, V, 0}},
                   {2, 2, 0},
-                  {"Score 1", "Complete"},
+                  {"Score 1", "Save", "Complete"},
                   {{{2, 2}, "V0"}},
                   12},
         MergeCase{"ThreeInAnLMergeOnThePlacedCorner",
                   {{1, 1, V, 0}, {2, 1, V, 0}, {1, 2, V, 0}},
                   {1, 1, 0},
-                  {"Merge 1 0", "Score 5", "Score 1", "Complete"},
+                  {"Merge 1 0", "Score 5", "Score 1", "Save", "Complete"},
                   {{{1, 1}, "V1"}, {{2, 1}, ""}, {{1, 2}, ""}},
                   49},
         MergeCase{"FourInARowPayDoubleWithABonusMark",
                   {{0, 2, V, 1}, {1, 2, V, 1}, {2, 2, V, 1}, {3, 2, V, 1}},
                   {0, 2, 0},
-                  {"Merge 2 0", "Bonus 2 0", "Score 30", "Score 2", "Complete"},
+                  {"Merge 2 0", "Bonus 2 0", "Score 30", "Score 2", "Save", "Complete"},
                   {{{0, 2}, "V2+"}, {{1, 2}, ""}, {{3, 2}, ""}},
                   49},
         MergeCase{"ObstaclesStayAtTheirTopTier",
                   {{0, 0, O, 4}, {1, 0, O, 4}, {2, 0, O, 4}},
                   {1, 0, 0},
-                  {"Merge 4 1", "Score 50", "Score 5", "Complete"},
+                  {"Merge 4 1", "Score 50", "Score 5", "Save", "Complete"},
                   {{{1, 0}, "O4"}, {{0, 0}, ""}, {{2, 0}, ""}},
                   49},
         MergeCase{"VillagesStayAtTheirTopTier",
                   {{4, 0, V, 9}, {4, 1, V, 9}, {4, 2, V, 9}},
                   {4, 0, 0},
-                  {"Merge 9 0", "Score 10000", "Score 10", "Complete"},
+                  {"Merge 9 0", "Score 10000", "Score 10", "Save", "Complete"},
                   {{{4, 0}, "V9"}},
                   49},
         MergeCase{"AGroupAwayFromTheAnchorLandsOnItsLowestXThenY",
                   {{4, 4, V, 0}, {1, 3, V, 2}, {1, 2, V, 2}, {2, 2, V, 2}},
                   {4, 4, 0},
-                  {"Merge 3 0", "Score 25", "Score 1", "Complete"},
+                  {"Merge 3 0", "Score 25", "Score 1", "Save", "Complete"},
                   {{{1, 2}, "V3"}, {{1, 3}, ""}, {{2, 2}, ""}, {{4, 4}, "V0"}},
                   49},
-        MergeCase{
-            "AResultJoiningItsNeighboursChains",
-            {{2, 2, V, 0}, {2, 3, V, 0}, {3, 2, V, 0}, {1, 2, V, 1}, {1, 1, V, 1}},
-            {2, 2, 0},
-            {"Merge 1 0", "Score 5", "Merge 2 0", "Cascade 2", "Score 15", "Score 1", "Complete"},
-            {{{2, 2}, "V2"}, {{1, 2}, ""}, {{1, 1}, ""}, {{2, 3}, ""}},
-            86},
-        MergeCase{"TwoGroupsOfAHundredPay240",
-                  Join({Column(0, 0, 3, V, 4), Column(2, 0, 3, V, 4)}),
-                  {0, 0, 0},
-                  {"Merge 5 0", "Merge 5 0", "Cascade 2", "Score 240", "Score 5", "Complete"},
-                  {{{0, 0}, "V5"}, {{2, 0}, "V5"}, {{0, 1}, ""}, {{2, 2}, ""}},
+        MergeCase{"AResultJoiningItsNeighboursChains",
+                  {{2, 2, V, 0}, {2, 3, V, 0}, {3, 2, V, 0}, {1, 2, V, 1}, {1, 1, V, 1}},
+                  {2, 2, 0},
+                  {"Merge 1 0", "Score 5", "Merge 2 0", "Cascade 2", "Score 15", "Score 1", "Save",
+                   "Complete"},
+                  {{{2, 2}, "V2"}, {{1, 2}, ""}, {{1, 1}, ""}, {{2, 3}, ""}},
                   86},
+        MergeCase{
+            "TwoGroupsOfAHundredPay240",
+            Join({Column(0, 0, 3, V, 4), Column(2, 0, 3, V, 4)}),
+            {0, 0, 0},
+            {"Merge 5 0", "Merge 5 0", "Cascade 2", "Score 240", "Score 5", "Save", "Complete"},
+            {{{0, 0}, "V5"}, {{2, 0}, "V5"}, {{0, 1}, ""}, {{2, 2}, ""}},
+            86},
         MergeCase{"ThreeGroupsOfFivePay20",
                   Join({Column(0, 0, 3, V, 0), Column(2, 0, 3, V, 0), Column(4, 0, 3, V, 0)}),
                   {0, 0, 0},
                   {"Merge 1 0", "Merge 1 0", "Cascade 2", "Merge 1 0", "Cascade 3", "Score 20",
-                   "Score 1", "Complete"},
+                   "Score 1", "Save", "Complete"},
                   {{{0, 0}, "V1"}, {{2, 0}, "V1"}, {{4, 0}, "V1"}},
                   123}),
     [](const testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
@@ -153,8 +154,9 @@ TEST_F(BoardFixture, ANewBoardsCheckMergesEveryStartingGroupAndReportsSpace) {
     EXPECT_TRUE(board->CheckingMerges());
     Settle();
     // 5 + 5 at 1.2 is 12; the closing pass pays the first item's tier + 1.
-    EXPECT_EQ(events.Lines(), (std::vector<std::string>{"Merge 1 0", "Merge 1 0", "Cascade 2",
-                                                        "Score 12", "Score 3", "CheckSpace"}));
+    EXPECT_EQ(events.Lines(),
+              (std::vector<std::string>{"Merge 1 0", "Merge 1 0", "Cascade 2", "Score 12",
+                                        "Score 3", "Save", "CheckSpace"}));
 }
 
 TEST_F(BoardFixture, ABoardWithoutItemsOrTilesStartsNothing) {
@@ -305,7 +307,7 @@ TEST_F(BoardFixture, AnItemPlacedOnAQuestThatWantsItFinishesItAtTheEndOfTheRun) 
     StartRun(1, 1);
     Settle();
     EXPECT_EQ(events.Lines(),
-              (std::vector<std::string>{"Score 3", "Quest", "BoardSize 9", "Complete"}));
+              (std::vector<std::string>{"Score 3", "Quest", "BoardSize 9", "Save", "Complete"}));
     EXPECT_FALSE(Tile(1, 1)->HasQuest());
 }
 
@@ -329,7 +331,7 @@ TEST_F(BoardFixture, ARunWhoseStartingItemWasClaimedMeanwhilePaysTheTierItHad) {
     harness.StepFrames(2);
     reward->OnClickyThing(true);
     Settle();
-    EXPECT_EQ(events.Lines(), (std::vector<std::string>{"Score 4", "Complete"}));
+    EXPECT_EQ(events.Lines(), (std::vector<std::string>{"Score 4", "Save", "Complete"}));
     EXPECT_FALSE(Tile(1, 1)->HasItem());
 }
 
