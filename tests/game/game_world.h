@@ -1,0 +1,59 @@
+#pragma once
+// The whole game on a headless engine: a fresh data folder, the game's runtime on the
+// harness, and a few helpers to press interface buttons found by their path.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/input/input_system.h"
+#include "engine/ui/rect_transform.h"
+#include "flow/scene/game_runtime.h"
+#include "framework/application/game_application.h"
+#include "support/harness.h"
+#include "support/temp_data_dir.h"
+
+namespace test {
+
+class GameWorld {
+public:
+    // Frames the launch takes to the main menu without input: 5 s of logos, then the cover's
+    // one-second hold.
+    static constexpr int kLaunchFrames = 362;
+
+    GameWorld() { Start(); }
+
+    void Start() { game = std::make_unique<Game::GameRuntime>(h.engine(), Settings()); }
+
+    static Game::GameSceneSettings Settings() { return {MARROWFEN_ASSET_DIR}; }
+
+    Vornhelm::Managers::GameApplication& app() { return *game->Objects().application; }
+    eng::InputSystem& input() { return *eng::InputSystem::Current(); }
+
+    template <typename T>
+    bool In() {
+        return app().CurrentState() && app().CurrentState() == app().GetState<T>();
+    }
+
+    void Launch() { h.StepFrames(kLaunchFrames); }
+
+    // A left click at the middle of the object's rect.
+    void Click(std::string_view path) {
+        eng::SceneObject& object = h.Object(path);
+        eng::ui::RectTransform* rect = eng::ui::RectOf(object);
+        ASSERT_NE(rect, nullptr) << path;
+        eng::Vec3 center = rect->WorldCenter();
+        input().InjectMouseMove({center.x, center.y});
+        h.StepFrames(1);
+        input().InjectMouseButton(eng::MouseButton::Left, true);
+        h.StepFrames(1);
+        input().InjectMouseButton(eng::MouseButton::Left, false);
+        h.StepFrames(1);
+    }
+
+    TempDataDir data;
+    Harness h;
+    std::unique_ptr<Game::GameRuntime> game;
+};
+
+}  // namespace test

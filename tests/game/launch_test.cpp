@@ -1,0 +1,90 @@
+// The game launched headless: the logos for five seconds of real time, the localization
+// wait, the opaque cover and its hold that any input ends, the main menu with its music, and
+// the cover fading away.
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "flow/states/game_main_menu_state.h"
+#include "framework/audio/game_audio_manager.h"
+#include "framework/localization/localization_system.h"
+#include "framework/transitions/game_black_fade.h"
+#include "game_world.h"
+
+namespace {
+
+using States::GameMainMenuState;
+
+class LaunchGameTest : public ::testing::Test {
+protected:
+    test::GameWorld world;
+};
+
+TEST_F(LaunchGameTest, TheMainMenuComesNoEarlierThanFiveSecondsAndTheHold) {
+    auto& fade = *world.app().fade;
+    std::int64_t menuAt = -1;
+    std::int64_t coverAt = -1;
+    for (int frame = 0; frame < 600 && menuAt < 0; ++frame) {
+        world.h.StepFrames(1);
+        if (coverAt < 0 && fade.gameObject().ActiveSelf() && fade.canvas->alpha == 1.0f)
+            coverAt = world.h.FrameCount();
+        if (world.In<GameMainMenuState>())
+            menuAt = world.h.FrameCount();
+        if (menuAt < 0) {
+            EXPECT_EQ(world.app().CurrentState(), nullptr);
+        }
+    }
+    // Five seconds of real time at 60 Hz: the cover comes in the 301st frame, by which time
+    // the string tables are ready.
+    EXPECT_EQ(coverAt, 301);
+    ASSERT_NE(Vornhelm::Localization::LocalizationSystem::Current(), nullptr);
+    EXPECT_TRUE(Vornhelm::Localization::LocalizationSystem::Current()->IsInitialized());
+    // And a one-second hold with no input.
+    EXPECT_EQ(menuAt, 362);
+    EXPECT_GE(world.h.engine().clock().Real(), eng::SecondsToMicros(6.0));
+    EXPECT_FALSE(world.app().logosViewObject->ActiveSelf());
+    EXPECT_NE(world.app().SaveFile, nullptr);
+}
+
+TEST_F(LaunchGameTest, InputDuringTheHoldBringsTheMenuAtTheNextFrame) {
+    world.h.StepFrames(301);
+    world.h.StepFrames(20);
+    EXPECT_FALSE(world.In<GameMainMenuState>());
+    world.input().InjectKey(eng::Key::Space, true);
+    world.h.StepFrames(1);
+    EXPECT_TRUE(world.In<GameMainMenuState>());
+}
+
+TEST_F(LaunchGameTest, InputDuringTheLogosDoesNotShortenTheWait) {
+    world.h.StepFrames(100);
+    world.input().InjectKey(eng::Key::Space, true);
+    world.h.StepFrames(150);
+    EXPECT_EQ(world.app().CurrentState(), nullptr);
+}
+
+TEST_F(LaunchGameTest, TheCoverFadesOutOverTheMenuAndGoes) {
+    world.Launch();
+    auto& fade = *world.app().fade;
+    ASSERT_TRUE(world.In<GameMainMenuState>());
+    EXPECT_TRUE(fade.gameObject().ActiveSelf());
+    world.h.AdvanceSeconds(fade.fadeOutTime + 0.1);
+    EXPECT_FALSE(fade.gameObject().ActiveSelf());
+    EXPECT_EQ(fade.canvas->alpha, 0.0f);
+}
+
+TEST_F(LaunchGameTest, TheMenuPlaysTheFirstTrackAndTheSeaBirds) {
+    world.Launch();
+    world.h.AdvanceSeconds(4.5);
+    auto* audio = Vornhelm::Audio::GameAudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_NE(audio->CurrentMusic(), nullptr);
+    EXPECT_EQ(audio->CurrentMusic()->type, Vornhelm::Audio::Enums::GameMusicType::Track1);
+    EXPECT_TRUE(audio->gameMusicAudioSource->IsPlaying());
+    EXPECT_GT(audio->GetMusicVolume(), 0.0f);
+    EXPECT_EQ(audio->GetCurrentAmbianceTrack(),
+              Vornhelm::Audio::Enums::GameAmbianceType::OceanBirds);
+    EXPECT_TRUE(audio->ambienceMusicAudioSource->IsPlaying());
+}
+
+}  // namespace
