@@ -1,0 +1,56 @@
+#include "flow/hud/hud_context.h"
+
+#include <optional>
+
+#include "board/game_grid.h"
+#include "engine/ui/event_system.h"
+#include "framework/application/game_application.h"
+#include "framework/localization/localization_system.h"
+
+namespace UI::Elements::Hud {
+
+namespace {
+
+// The board's own arming when it has one (it also forgets a Move source and the Merge
+// preview); otherwise only the armed kind can be set.
+template <typename Board>
+void Arm(Board& board, Grid::Enums::PowerUp powerUp) {
+    if constexpr (requires { board.SetPowerUp(powerUp); }) {
+        board.SetPowerUp(powerUp);
+    } else {
+        board.powerUp = powerUp;
+    }
+}
+
+}  // namespace
+
+Grid::GameGrid* Board(Grid::GameGrid* preferred) {
+    if (preferred)
+        return preferred;
+    auto* app = Vornhelm::Managers::GameApplication::Instance();
+    return app ? app->gridManager : nullptr;
+}
+
+void ArmBoard(Grid::GameGrid* board, Grid::Enums::PowerUp powerUp) {
+    if (board)
+        Arm(*board, powerUp);
+}
+
+bool ResolvingMerges(const Grid::GameGrid* board) {
+    return board && board->CheckingMerges();
+}
+
+std::string LocalizedText(std::string_view table, std::string_view key) {
+    if (auto* localization = Vornhelm::Localization::LocalizationSystem::Current()) {
+        if (std::optional<std::string> text = localization->Find(table, key))
+            return *text;
+    }
+    return std::string(key);
+}
+
+void ClearInterfaceSelection() {
+    if (eng::ui::EventSystem* events = eng::ui::EventSystem::Current())
+        events->SetSelected(nullptr);
+}
+
+}  // namespace UI::Elements::Hud
