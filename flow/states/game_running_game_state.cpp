@@ -34,6 +34,7 @@
 #include "framework/options/global_options.h"
 #include "framework/options/options_global_volume.h"
 #include "framework/transitions/game_transition_animation.h"
+#include "framework/ui/game_button.h"
 #include "world/effects/game_grid_highlight.h"
 #include "world/effects/game_visual_effect_manager.h"
 
@@ -64,6 +65,12 @@ void HandOverScore(T* end, std::int64_t score) {
 }  // namespace
 
 // ---- entry and leaving
+
+GameRunningGameState::~GameRunningGameState() {
+    Unsubscribe();
+    if (inputManager)
+        inputManager->SetCardPlacer(nullptr);
+}
 
 void GameRunningGameState::OnStateEnter() {
     UI::Screens::GameRunningView* view = View();

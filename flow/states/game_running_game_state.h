@@ -10,6 +10,7 @@
 #include <string>
 
 #include "board/save_records.h"
+#include "board/session_saver.h"
 #include "engine/base/math.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/task.h"
@@ -35,7 +36,8 @@ class PowerUpCard;
 namespace States {
 
 class GameRunningGameState : public Vornhelm::State::BaseViewState<UI::Screens::GameRunningView>,
-                             public Vornhelm::Input::CardPlacer {
+                             public Vornhelm::Input::CardPlacer,
+                             public Grid::SessionSaver {
 public:
     using GameTierItem = Grid::Tier::GameTierItem;
 
@@ -61,6 +63,10 @@ public:
     // end-of-game screen reads them to remove the session and to restart with the settings.
     std::string SaveId;
     Save::Structs::GameConfig configFile;
+
+    GameRunningGameState() = default;
+    // The static events must not outlive the state that listens to them.
+    ~GameRunningGameState() override;
 
     // ---- state machine slots
     void OnStateEnter() override;
@@ -105,7 +111,7 @@ public:
     // Builds the record now, stores it and writes the profile in the background, then takes
     // the thumbnail of a session that is still stored. The task ends after the write and
     // the start of the thumbnail; it carries any failure.
-    eng::Task<void> SaveGame();
+    eng::Task<void> SaveGame() override;
     void TakeSessionScreenshot(const std::string& saveId);
     eng::Routine TakeSessionScreenshotRoutine(std::string saveId);
 

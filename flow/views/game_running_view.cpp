@@ -1,6 +1,6 @@
 #include "flow/views/game_running_view.h"
 
-#include "engine/ui/button.h"
+#include "framework/ui/game_button.h"
 
 namespace UI::Screens {
 

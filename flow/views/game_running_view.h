@@ -8,8 +8,8 @@
 
 #include "framework/state/game_base_view.h"
 
-namespace eng::ui {
-class Button;
+namespace Vornhelm::UI {
+class GameButton;
 }
 namespace Tutorial {
 class GameTutorial;
@@ -29,9 +29,9 @@ class GameRunningView : public Vornhelm::UI::GameBaseView {
 public:
     static constexpr std::string_view ViewName() { return "GameRunningView"; }
 
-    eng::ui::Button* backButton = nullptr;
-    eng::ui::Button* leftRotateButton = nullptr;
-    eng::ui::Button* rightRotateButton = nullptr;
+    Vornhelm::UI::GameButton* backButton = nullptr;
+    Vornhelm::UI::GameButton* leftRotateButton = nullptr;
+    Vornhelm::UI::GameButton* rightRotateButton = nullptr;
     Elements::PowerUps* powerUps = nullptr;
     Elements::PowerUpMeter* powerUpMeter = nullptr;
     Elements::PowerUpSelection* powerUpSelection = nullptr;

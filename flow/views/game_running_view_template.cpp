@@ -21,6 +21,7 @@
 #include "flow/hud/score_element.h"
 #include "flow/tutorial/game_tutorial.h"
 #include "flow/views/game_running_view.h"
+#include "framework/ui/game_button.h"
 
 namespace UI::Screens {
 
@@ -58,13 +59,13 @@ eng::ui::Label& MakeText(eng::SceneObject& parent, const std::string& name, cons
     return label;
 }
 
-eng::ui::Button& MakeButton(eng::SceneObject& parent, const std::string& name,
+Vornhelm::UI::GameButton& MakeButton(eng::SceneObject& parent, const std::string& name,
                             const std::string& caption, eng::Vec2 anchor, eng::Vec2 position,
                             eng::Vec2 size) {
     eng::SceneObject& object = MakeRect(parent, name, anchor, position, size);
     auto& background = object.AddComponent<eng::ui::Image>();
     background.SetColor(kButtonColor);
-    auto& button = object.AddComponent<eng::ui::Button>();
+    auto& button = object.AddComponent<Vornhelm::UI::GameButton>();
     button.SetTargetGraphic(&background);
     MakeText(object, "Label", caption, 40.0f, kTextColor);
     return button;
@@ -127,7 +128,7 @@ void BuildPowerUps(eng::SceneObject& root, GameRunningView& view) {
     UI::Elements::PowerUpElement** slots[] = {&powerUps.movePowerUp, &powerUps.deletePowerUp,
                                               &powerUps.levelUpPowerUp, &powerUps.mergePowerUp};
     for (int i = 0; i < 4; ++i) {
-        eng::ui::Button& button = MakeButton(bar, names[i], names[i], {0.5f, 0.5f},
+        Vornhelm::UI::GameButton& button = MakeButton(bar, names[i], names[i], {0.5f, 0.5f},
                                              {-285.0f + 190.0f * i, 0.0f}, {170.0f, 130.0f});
         auto& element = button.gameObject().AddComponent<UI::Elements::PowerUpElement>();
         eng::SceneObject& badge =
