@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/math.h"
 #include "engine/render/gpu_resource.h"
 
@@ -101,6 +102,8 @@ public:
 
     // The renderer's GPU data for this material (compiled shader lookup).
     GpuSlot& Gpu() const { return gpu_; }
+    // Alive while the material exists; tweens of its properties key on it.
+    LifeHandle Handle() const { return lifetime_.Handle(); }
 
 private:
     Property* Find(PropertyId id);
@@ -117,6 +120,7 @@ private:
     bool castShadows_ = true;
     std::vector<Property> props_;
     mutable GpuSlot gpu_;
+    Lifetime lifetime_{this};
 };
 
 }  // namespace eng

@@ -7,9 +7,11 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/audio_tweens.h"
 #include "engine/base/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/tween/ease.h"
 #include "support/harness.h"
 
 namespace {
@@ -175,6 +177,24 @@ TEST(AudioSystemTest, SourcesWithoutADeviceRunSilent) {
     EXPECT_TRUE(s.IsPlaying());
     h.AdvanceSeconds(0.1);
     EXPECT_FALSE(s.IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace eng;
+
+TEST(AudioTweenTest, VolumeFadesAndStopsWithTheSource) {
+    test::Harness h;
+    auto& s = h.scene().Create("Music").AddComponent<AudioSource>();
+    s.SetVolume(1.0f);
+    Tween fade = tween::Volume(s, 0.0f, 1.0f).SetEase(Ease::Linear);
+    h.AdvanceSeconds(0.5);
+    EXPECT_NEAR(s.Volume(), 0.5f, 0.03f);
+    h.scene().Destroy(s.gameObject());
+    h.StepFrames(2);
+    EXPECT_FALSE(fade.IsActive());
 }
 
 }  // namespace

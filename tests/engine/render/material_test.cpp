@@ -4,9 +4,11 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/material.h"
+#include "engine/render/material_tweens.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shader_catalog.h"
+#include "engine/tween/tween_engine.h"
 #include "support/harness.h"
 
 namespace {
@@ -69,6 +71,33 @@ TEST(MaterialTest, RenderersOwnCopiesLeaveOthersAlone) {
     EXPECT_FLOAT_EQ(shared->GetFloat("_DayNight"), 0.0f);
     EXPECT_EQ(second->GetColor(), Color::White());
     EXPECT_EQ(b.SharedMaterials()[0], shared);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace eng;
+
+TEST(MaterialTweenTest, NamedFloatsAndColoursFadeAndDieWithTheMaterial) {
+    test::Harness h;
+    auto m = Material::Create();
+    m->SetFloat("_DayNight", 0.0f);
+    tween::Float(*m, "_DayNight", 1.0f, 0.5f).SetEase(Ease::Linear);
+    tween::Fade(*m, 0.0f, 0.5f).SetEase(Ease::Linear);
+    h.AdvanceSeconds(0.25);
+    EXPECT_NEAR(m->GetFloat("_DayNight"), 0.5f, 0.04f);
+    EXPECT_NEAR(m->GetColor().a, 0.5f, 0.04f);
+    h.AdvanceSeconds(0.3);
+    EXPECT_FLOAT_EQ(m->GetFloat("_DayNight"), 1.0f);
+    EXPECT_FLOAT_EQ(m->GetColor().a, 0.0f);
+
+    // A tween whose material is dropped stops quietly.
+    auto gone = Material::Create();
+    Tween t = tween::ColorTo(*gone, Color(1, 0, 0), 1.0f);
+    gone.reset();
+    h.StepFrames(2);
+    EXPECT_FALSE(t.IsActive());
 }
 
 }  // namespace
