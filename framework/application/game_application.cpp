@@ -10,6 +10,7 @@
 #include "engine/routine/wait_task.h"
 #include "engine/routine/waits.h"
 #include "engine/tween/tween_engine.h"
+#include "framework/input/controller_input_manager.h"
 #include "framework/input/input_manager.h"
 #include "framework/localization/localization_system.h"
 #include "framework/options/global_options.h"
@@ -82,6 +83,8 @@ void GameApplication::Awake() {
         inputManager_ = std::make_unique<Input::InputManager>();
         inputManager_->Initialize();
     }
+    if (!inputManager_->ControllerInputManager())
+        inputManager_->SetControllerInputManager(std::make_unique<Input::ControllerInputManager>());
 
     // 7. Day and night lighting.
     if (!dayNightManager && systems_)
