@@ -21,6 +21,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/world_text.h"
 #include "gpu_fixture.h"
 
 namespace {
@@ -303,8 +304,31 @@ TEST_F(Screenshot, InterfaceTextAndACameraPictureOverTheScene) {
     SceneObject& frame = box("Map", canvasObject, {1, 0}, {-24, 24}, {200, 200});
     frame.AddComponent<ui::Image>().SetSprite(Sprite::Create(minimap));
 
+    // A tier number floating over the pond, turned to the camera.
+    SceneObject& number = engine_->scene().Create("Tier Number");
+    number.transform().SetPosition({10.0f, 4.0f, -10.0f});
+    number.transform().SetRotation(s.camera->transform().Rotation());
+    auto& tier = number.AddComponent<ui::WorldText>();
+    tier.SetText("7");
+    tier.SetSize(4.0f);
+    tier.SetColor(Color(1.0f, 0.85f, 0.2f));
+    tier.Rebuild();
+
     Picture pic = Capture(*s.camera, kW, kH);
     pic.Save("village_interface");
+
+    // The number is drawn where it stands, in its own colour, over the scene behind it.
+    Vec2 at = Project(*s.camera, number.transform().Position(), kW, kH);
+    Color glyph(0, 0, 0, 0);
+    for (int dy = -12; dy <= 12; ++dy) {
+        for (int dx = -12; dx <= 12; ++dx) {
+            Color c = pic.At(int(at.x) + dx, int(at.y) + dy).ToColor();
+            if (c.r + c.g - 2.0f * c.b > glyph.r + glyph.g - 2.0f * glyph.b)
+                glyph = c;
+        }
+    }
+    EXPECT_GT(glyph.r, 0.7f) << "a yellow glyph near the number's position";
+    EXPECT_LT(glyph.b, glyph.r * 0.6f);
 
     // Text contrast inside the panel: bright glyph pixels against the dark panel.
     float brightest = 0, darkest = 1;
