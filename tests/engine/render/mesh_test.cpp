@@ -3,7 +3,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/box_collider.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -86,6 +92,26 @@ TEST(MeshTest, AppendingMirroredGeometryKeepsItFacingOutward) {
             EXPECT_GT(glm::dot(glm::cross(b - a, c - a), (a + b + c) / 3.0f - centre), 0.0f);
         }
     }
+}
+
+TEST(BoundsTest, RendererAndBoxBoundsFollowTheObjectIntoTheWorld) {
+    test::Harness h;
+    SceneObject& o = h.scene().Create("Tile");
+    o.transform().SetPosition({10, 0, 20});
+    o.transform().SetEulerAngles({0, 90, 0});
+    o.transform().SetLocalScale({2, 1, 1});
+    auto& r = o.AddComponent<MeshRenderer>(shapes::Box({4, 1, 2}), Material::Create());
+    auto& box = o.AddComponent<BoxCollider>();
+    box.size = {4, 1, 2};
+    box.center = {1, 0, 0};
+    Bounds rb = r.WorldBounds();
+    // Scaled to 8 along local x, then turned so local x runs along world -z.
+    EXPECT_NEAR(rb.extents.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(rb.extents.z, 4.0f, 1e-4f);
+    EXPECT_NEAR(rb.center.x, 10.0f, 1e-4f);
+    Bounds bb = box.WorldBounds();
+    EXPECT_NEAR(bb.extents.z, 4.0f, 1e-4f);
+    EXPECT_NEAR(bb.center.z, 18.0f, 1e-4f) << "the box's own centre moves with the turn";
 }
 
 }  // namespace
