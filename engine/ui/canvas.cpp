@@ -106,8 +106,11 @@ void Canvas::UpdateLayout(Int2 screenSize) {
     transform().SetLocalPosition(Vec3(Vec2(screenSize) * 0.5f, 0.0f));
     transform().SetLocalRotation(Quat(1.0f, 0.0f, 0.0f, 0.0f));
     transform().SetLocalScale(Vec3(scale_, scale_, 1.0f));
-    rt.SetPivot(Vec2(0.5f));
-    rt.SetSizeDelta(size_);
+    // Each setter re-places the whole tree; skip them when nothing changed.
+    if (rt.Pivot() != Vec2(0.5f))
+        rt.SetPivot(Vec2(0.5f));
+    if (rt.SizeDelta() != size_)
+        rt.SetSizeDelta(size_);
     RebuildLayout(gameObject());
     rt.ApplyTree();
 }

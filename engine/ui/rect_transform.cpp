@@ -50,9 +50,13 @@ void RectTransform::Stretch() {
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    // Components are only reachable through their object once attached.
     SceneObject* parent = gameObject().Parent();
-    return parent ? RectOf(*parent) : nullptr;
+    if (parent != cachedParentObject_ || !cachedParent_ || !cachedParentAlive_.Alive()) {
+        cachedParentObject_ = parent;
+        cachedParent_ = parent ? RectOf(*parent) : nullptr;
+        cachedParentAlive_ = cachedParent_ ? cachedParent_->Handle() : LifeHandle{};
+    }
+    return cachedParent_;
 }
 
 Rect RectTransform::GetRect() const {

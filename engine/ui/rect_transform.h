@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/render/rect.h"
@@ -69,6 +70,11 @@ private:
     Vec2 anchoredPosition_{0.0f};
     Vec2 sizeDelta_{100.0f};
     bool root_ = false;
+    // The parent's rect, looked up again only when the parent object changes or the rect
+    // goes away (lookups by type are the costly part of layout).
+    mutable const SceneObject* cachedParentObject_ = nullptr;
+    mutable RectTransform* cachedParent_ = nullptr;
+    mutable LifeHandle cachedParentAlive_;
 };
 
 // The rect of an object, or null when it has none.
