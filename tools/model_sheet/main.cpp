@@ -2,7 +2,10 @@
 // obstacle tier on a small island from the game's high three-quarter camera, by day or by
 // night, the menu island, or one tier up close.
 //
-//   model_sheet OUT.png [sheet|night|showcase|village N|obstacle N] [WIDTH HEIGHT]
+//   model_sheet OUT.png [sheet|night|showcase|icons|village N|obstacle N] [WIDTH HEIGHT]
+//
+// "icons" lays out every icon: item icons through the renderer, the same drawn in software,
+// then the power-up and message icons, the default slot picture and the logos.
 //
 // Needs a display (a real one or Xvfb).
 #include <cstdio>
@@ -22,6 +25,8 @@
 #include "engine/render/render_system.h"
 #include "engine/render/render_texture.h"
 #include "engine/sdl/sdl_platform.h"
+#include "world/art/icons.h"
+#include "world/art/model_raster.h"
 #include "world/art/models.h"
 #include "world/art/village_material.h"
 
@@ -177,12 +182,78 @@ bool Save(Camera& camera, int w, int h, const std::string& path) {
     return stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4) != 0;
 }
 
+// Lays pictures out in rows over a grey card, each scaled to `cell` pixels.
+class Contact {
+public:
+    Contact(int columns, int rows, int cell)
+        : columns_(columns),
+          cell_(cell),
+          w_(columns * cell),
+          h_(rows * cell),
+          px_(std::size_t(w_) * std::size_t(h_), Color32{150, 156, 164, 255}) {}
+
+    void Put(const Texture& t) {
+        int col = index_ % columns_, row = index_ / columns_;
+        ++index_;
+        for (int y = 0; y < cell_; ++y) {
+            for (int x = 0; x < cell_; ++x) {
+                Color32 s = t.GetPixel(x * t.Width() / cell_, y * t.Height() / cell_);
+                // Rows are bottom-up; the first row of pictures goes at the top.
+                int dx = col * cell_ + x, dy = h_ - 1 - (row * cell_ + (cell_ - 1 - y));
+                Color32& d = px_[std::size_t(dy) * std::size_t(w_) + std::size_t(dx)];
+                float a = s.a / 255.0f;
+                d.r = std::uint8_t(s.r * a + d.r * (1 - a));
+                d.g = std::uint8_t(s.g * a + d.g * (1 - a));
+                d.b = std::uint8_t(s.b * a + d.b * (1 - a));
+            }
+        }
+    }
+    void Skip() { ++index_; }
+    bool Save(const std::string& path) {
+        stbi_flip_vertically_on_write(1);
+        return stbi_write_png(path.c_str(), w_, h_, 4, px_.data(), w_ * 4) != 0;
+    }
+
+private:
+    int columns_, cell_, w_, h_;
+    std::vector<Color32> px_;
+    int index_ = 0;
+};
+
+int IconSheet(const std::string& out) {
+    Contact sheet(10, 5, 128);
+    for (int t = 0; t < Art::kVillageTierCount; ++t)
+        sheet.Put(*Art::VillageIcon(t)->GetTexture());
+    for (int t = 0; t < Art::kVillageTierCount; ++t)
+        sheet.Put(*Art::RasterizeModel(Art::VillageModel(t), 128));
+    for (int t = 0; t < Art::kObstacleTierCount; ++t)
+        sheet.Put(*Art::ObstacleIcon(t)->GetTexture());
+    for (int t = 0; t < Art::kObstacleTierCount; ++t)
+        sheet.Put(*Art::RasterizeModel(Art::ObstacleModel(t), 128));
+    for (auto which : {Art::PowerUpIcon::Move, Art::PowerUpIcon::Delete, Art::PowerUpIcon::LevelUp,
+                       Art::PowerUpIcon::Merge})
+        sheet.Put(*Art::PowerUpIconSprite(which)->GetTexture());
+    for (auto which : {Art::MessageIcon::Error, Art::MessageIcon::Success,
+                       Art::MessageIcon::Notification, Art::MessageIcon::Achievement})
+        sheet.Put(*Art::MessageIconSprite(which)->GetTexture());
+    sheet.Skip();
+    sheet.Skip();
+    sheet.Put(*Art::DefaultSlotPicture()->GetTexture());
+    sheet.Put(*Art::GameLogo()->GetTexture());
+    for (const auto& s : Art::SubLogos())
+        sheet.Put(*s->GetTexture());
+    if (!sheet.Save(out))
+        return 1;
+    std::printf("%s\n", out.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: model_sheet OUT.png [sheet|night|showcase|village N|obstacle N] "
+                     "usage: model_sheet OUT.png [sheet|night|showcase|icons|village N|obstacle N] "
                      "[WIDTH HEIGHT]\n");
         return 2;
     }
@@ -214,6 +285,8 @@ int main(int argc, char** argv) {
     Engine engine(std::move(platform));
     auto& rs = engine.AddModule<RenderSystem>(std::move(backend));
     Scene& scene = engine.scene();
+    if (mode == "icons")
+        return IconSheet(out);
     bool night = mode == "night";
     SetLight(scene, rs, night ? kNight : kDay);
     SceneObject& root = scene.Create("Sheet");

@@ -42,6 +42,17 @@ void Painter::Fill(const std::function<float(Vec2)>& distance, Color color) {
     }
 }
 
+void Painter::Erase(const std::function<float(Vec2)>& distance, float amount) {
+    float pixel = 1.0f / float(std::min(width_, height_));
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            Vec2 p((float(x) + 0.5f) / float(width_), (float(y) + 0.5f) / float(height_));
+            float coverage = eng::Clamp01(0.5f - distance(p) / pixel) * amount;
+            pixels_[std::size_t(y) * std::size_t(width_) + std::size_t(x)].a *= 1.0f - coverage;
+        }
+    }
+}
+
 float Painter::CircleDistance(Vec2 p, Vec2 center, float radius) {
     return glm::length(p - center) - radius;
 }

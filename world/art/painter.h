@@ -29,6 +29,8 @@ public:
     void RoundRect(eng::Vec2 min, eng::Vec2 max, float radius, eng::Color color);
     // A closed polygon (either winding, convex or not), grown by `grow` units.
     void Polygon(std::span<const eng::Vec2> points, eng::Color color, float grow = 0.0f);
+    // Takes away what lies under a shape (cuts holes), by its coverage times `amount`.
+    void Erase(const std::function<float(eng::Vec2)>& distance, float amount = 1.0f);
     // Top to bottom colour over the whole canvas, under what is painted later.
     void VerticalGradient(eng::Color bottom, eng::Color top);
     // Blends one pixel (pixel coordinates, y up) over the canvas.
