@@ -39,11 +39,13 @@ Program* Draw2D::ProgramFor(const Material* material) {
     if (it == custom_.end()) {
         const ShaderDesc* desc = ShaderCatalog::Find(name);
         std::string shade = desc && desc->is2D ? desc->glslShade : std::string();
+        std::string uniforms =
+            desc && desc->is2D ? shaders::PropertyUniforms(*desc) : std::string();
         if (!desc || !desc->is2D) {
             log::Warning("Shader '{0}' is not a 2D shader; the interface draws it plainly", name);
         }
         auto program = std::make_unique<Program>("ui " + name, shaders::Ui2DVertex(),
-                                                 shaders::Ui2DFragment(shade), ctx_);
+                                                 shaders::Ui2DFragment(shade, uniforms), ctx_);
         it = custom_.emplace(name, std::move(program)).first;
     }
     return it->second->Valid() ? it->second.get() : (plain_.Valid() ? &plain_ : nullptr);

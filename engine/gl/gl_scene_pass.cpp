@@ -72,8 +72,9 @@ Program* ScenePass::ProgramFor(const Material* material) {
         program =
             std::make_unique<Program>(name, shaders::LitVertex(), shaders::LitFragment(), ctx_);
     } else if (const ShaderDesc* desc = ShaderCatalog::Find(shader); desc && !desc->is2D) {
-        program = std::make_unique<Program>(name, shaders::LitVertex(),
-                                            shaders::LitFragment(desc->glslShade), ctx_);
+        program = std::make_unique<Program>(
+            name, shaders::LitVertex(),
+            shaders::LitFragment(desc->glslShade, shaders::PropertyUniforms(*desc)), ctx_);
     } else {
         // Unknown names draw lit rather than vanish.
         log::Warning("Shader '{0}' is not a mesh shader; drawing it as Lit", name);

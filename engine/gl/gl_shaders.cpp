@@ -47,7 +47,15 @@ void main() {
 )"});
 }
 
-std::string LitFragment(std::string_view shade) {
+std::string PropertyUniforms(const ShaderDesc& desc) {
+    std::string out;
+    for (const ShaderProperty& p : desc.properties) {
+        out += (p.isColor ? "uniform vec4 " : "uniform float ") + p.name + ";\n";
+    }
+    return out;
+}
+
+std::string LitFragment(std::string_view shade, std::string_view uniforms) {
     std::string custom = shade.empty() ? std::string("return litColor;") : std::string(shade);
     return Join({kVersion, kCommon, R"(
 in vec3 vWorld;
@@ -80,7 +88,8 @@ uniform float uNormalBias;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-
+)",
+                 uniforms, R"(
 const vec2 kDisk[12] = vec2[](
     vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457), vec2(-0.203, 0.621),
     vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767), vec2(0.185, -0.893),
@@ -295,7 +304,7 @@ void main() {
 )"});
 }
 
-std::string Ui2DFragment(std::string_view shade) {
+std::string Ui2DFragment(std::string_view shade, std::string_view uniforms) {
     std::string custom = shade.empty() ? std::string(
                                              "vec4 t = texture(uMainTex, uv);\n"
                                              "return uAlphaOnly == 1 ? vec4(baseColor.rgb, "
@@ -309,6 +318,8 @@ uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform int uAlphaOnly;
 uniform float uTime;
+)",
+                 uniforms, R"(
 vec4 Shade(vec4 baseColor, vec2 uv) {
 )",
                  custom, R"(

@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/shader_catalog.h"
+
 namespace eng::gl::shaders {
 
 // Meshes lit by the sun, ambient and shadows. `shade` is the body of a custom
-// `vec4 Shade(vec4 litColor, vec2 uv)`; empty keeps the lit colour.
+// `vec4 Shade(vec4 litColor, vec2 uv)`; empty keeps the lit colour. `uniforms` declares
+// the custom shader's properties.
 std::string LitVertex();
-std::string LitFragment(std::string_view shade = {});
+std::string LitFragment(std::string_view shade = {}, std::string_view uniforms = {});
 // Unlit meshes (Unlit shader, and world-space text when alphaOnly).
 std::string UnlitFragment();
 std::string ShadowVertex();
@@ -23,7 +26,9 @@ std::string ParticleFragment();
 std::string Ui2DVertex();
 // `shade` is the body of `vec4 Shade(vec4 baseColor, vec2 uv)`; empty multiplies by the
 // main texture.
-std::string Ui2DFragment(std::string_view shade = {});
+std::string Ui2DFragment(std::string_view shade = {}, std::string_view uniforms = {});
+// GLSL declarations of a custom shader's properties: a float or a vec4 per property.
+std::string PropertyUniforms(const ShaderDesc& desc);
 std::string FullscreenVertex();
 std::string BloomPrefilterFragment();
 std::string DownsampleFragment();

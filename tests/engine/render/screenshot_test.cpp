@@ -12,9 +12,11 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay_2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/post_volume.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/shader_catalog.h"
 #include "engine/render/showcase.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -347,6 +349,60 @@ TEST_F(Screenshot, InterfaceTextAndACameraPictureOverTheScene) {
     Color map = pic.Mean(kW - 124, 124, 6);
     EXPECT_GT(map.r + map.g + map.b, 0.6f);
     EXPECT_GT(map.g, map.b) << "grass and tiles, not sky";
+}
+
+// A 2D source drawing one full-canvas quad with a material, over one camera.
+class WipeLayer : public Overlay2DSource {
+public:
+    WipeLayer(const Camera* camera, const Material* material) : camera_(camera) {
+        list_.size = {100, 100};
+        list_.SetState(nullptr, material);
+        list_.AddRect({0, 0, 100, 100}, {0, 0, 1, 1}, Color::White());
+        Overlay2DRegistry::Add(this);
+    }
+    void Collect2D(Int2, std::vector<Layer2D>& out) override {
+        out.push_back({kScreenSpaceLayer, &list_, camera_});
+    }
+
+private:
+    const Camera* camera_;
+    DrawList2D list_;
+};
+
+// Game shaders (a screen wipe, a day-night blend on items) get their material's
+// properties as uniforms of the same name.
+TEST_F(Screenshot, CustomShadersReadTheirMaterialProperties) {
+    ShaderCatalog::Register(
+        {"Test/Wipe",
+         {{"_Progress", false, 0.0f, {}}, {"_Edge", true, 0.0f, Color(1, 0, 0)}},
+         "return uv.x < _Progress ? _Edge : vec4(0.0);",
+         true});
+    ShaderCatalog::Register({"Test/Night",
+                             {{"_DayNight", false, 0.0f, {}}},
+                             "return vec4(litColor.rgb * (1.0 - 0.8 * _DayNight), litColor.a);",
+                             false});
+    Glow g = BuildGlow(engine_->scene(), *render_);
+    render_->settings().ambientIntensity = 1.0f;
+    auto night = Material::Create("Test/Night");
+    night->SetColor(Color(0.9f, 0.9f, 0.9f));
+    SceneObject& wall = engine_->scene().Create("Wall");
+    wall.transform().SetPosition({0, 0, 2});
+    wall.AddComponent<MeshRenderer>(shapes::Quad({30, 30}), night);
+
+    auto wipe = Material::Create("Test/Wipe");
+    wipe->SetFloat("_Progress", 0.3f);
+    WipeLayer layer(g.camera, wipe.get());
+    Picture p = Capture(*g.camera, 200, 100);
+    p.Save("custom_shaders");
+    Color left = p.Mean(20, 50, 2), right = p.Mean(150, 80, 2);
+    EXPECT_GT(left.r, 0.9f);
+    EXPECT_LT(left.g, 0.1f) << "the wiped part shows the edge colour";
+    EXPECT_LT(right.r, 0.95f);
+    EXPECT_GT(right.g, 0.3f) << "past the wipe the lit wall shows";
+
+    night->SetFloat("_DayNight", 1.0f);
+    Picture dark = Capture(*g.camera, 200, 100);
+    EXPECT_LT(dark.Luma(150, 80, 2), p.Luma(150, 80, 2) * 0.5f) << "night darkens the wall";
 }
 
 }  // namespace
