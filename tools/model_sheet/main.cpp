@@ -94,7 +94,7 @@ SceneObject& Put(Scene& scene, SceneObject* parent, const char* name, Vec3 at, f
     return o;
 }
 
-// A board of w x h tiles with the border pieces an edge needs, its cell (0, 0) at the origin.
+// A board of w x h tiles with the border sections an edge needs, its cell (0, 0) at the origin.
 void Island(Scene& scene, SceneObject& root, int w, int h) {
     const float s = Art::kTileSize, half = s * 0.5f;
     for (int x = 0; x < w; ++x) {
@@ -127,7 +127,7 @@ void Island(Scene& scene, SceneObject& root, int w, int h) {
                 Art::BuildBorderCorner(Put(scene, &root, "SW", c + Vec3(-half, 0, -half), 90));
         }
     }
-    // A notch cut out of the far corner is framed by a concave piece on the board; here
+    // A notch cut out of the far corner is framed by a concave section on the board; here
     // one stands on its own beside the island to be looked at.
     Art::BuildBorderCornerOuter(Put(scene, &root, "Concave", Vec3(-3 * s, 0, s * 0.5f)));
     Art::BuildTileTop(Put(scene, &root, "LoneTile", Vec3(-3 * s + half, 0, s * 0.5f - half)));

@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the village models share: windows that glow at night, doors, chimneys,
+// Small sections the village models share: windows that glow at night, doors, chimneys,
 // fences, flower beds, little trees and bushes, battlements and towers.
 
 #include <cstdint>

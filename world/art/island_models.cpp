@@ -1,6 +1,6 @@
-// The island the board stands on: the grass tile, the cliff pieces that frame its outline,
-// and the sea around it. The cliff is one cross-section swept along each piece's edge; it
-// bulges between the points where pieces meet and matches exactly at them, so any outline
+// The island the board stands on: the grass tile, the cliff sections that frame its outline,
+// and the sea around it. The cliff is one cross-section swept along each section's edge; it
+// bulges between the points where sections meet and matches exactly at them, so any outline
 // the board grows into closes without seams.
 #include <array>
 #include <cmath>
@@ -64,7 +64,7 @@ const std::array<CliffPoint, 9> kCliff = {{
 }};
 
 // The cross-section at a distance `s` (0..5) along a half side: the bulge is zero at both
-// ends, where neighbouring pieces join.
+// ends, where neighbouring sections join.
 std::vector<ProfilePoint> CliffAt(float s) {
     float bulge = std::sin(kPi * std::clamp(s, 0.0f, kHalf) / kHalf);
     std::vector<ProfilePoint> profile;

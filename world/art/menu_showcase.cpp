@@ -1,4 +1,4 @@
-// The island behind the menus: a few tiles framed by the same cliff pieces as the board,
+// The island behind the menus: a few tiles framed by the same cliff sections as the board,
 // with a little village on them from a seedling to the windmill.
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -32,7 +32,7 @@ void BuildMenuShowcase(eng::SceneObject& root) {
             eng::Vec3 c((float(x) - 1.0f) * s, 0.0f, (float(z) - 1.0f) * s);
             Place(island, "Tile", top, c);
             float h = s * 0.5f;
-            // The same pieces, turns and offsets the board gives its edge tiles.
+            // The same sections, turns and offsets the board gives its edge tiles.
             if (z == 0 && x > 0)
                 Place(island, "Side", side, c + eng::Vec3(-h, 0, -h));
             if (z == 0 && x < n - 1)

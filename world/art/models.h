@@ -1,6 +1,6 @@
 #pragma once
 // The game's models, built in code: the ten village tiers, the five obstacle tiers, the board
-// tile with its border pieces, the sea, the quest marker, the bonus mark, the plate behind
+// tile with its border sections, the sea, the quest marker, the bonus mark, the plate behind
 // the tier number and the little island shown behind the menus.
 //
 // Every builder fills an existing object with child objects that carry MeshRenderers; every
@@ -48,7 +48,7 @@ void BuildVillageItem(eng::SceneObject& root, int tier);
 void BuildObstacleItem(eng::SceneObject& root, int tier);
 // The tile's 10 x 10 grass top with its dirt below; the origin is the centre of the top.
 void BuildTileTop(eng::SceneObject& root);
-// Border pieces, their origin on the tile's edge where the board puts and turns them:
+// Border sections, their origin on the tile's edge where the board puts and turns them:
 // a half side reaches 5 units along +x with its cliff facing -z; a convex corner covers 5
 // units along -x (facing -z) and 5 along +z (facing +x); a concave corner 5 units along +x
 // (facing -z) and 5 along -z (facing +x).

@@ -1,5 +1,5 @@
 // The models: every tier builds, stands on its tile and fits it, grows with its tier, and
-// carries the day-and-night look; the island's cliff pieces meet without seams.
+// carries the day-and-night look; the island's cliff sections meet without seams.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,8 +135,8 @@ TEST(Models, BuildersMakeRenderersAndTheWindmillsSailsTurnOnTheirOwn) {
     EXPECT_NE(high.Find(kModelChild), nullptr);
 }
 
-// Vertices of a piece on the plane `axis` = `value`, as (height, other axis) pairs rounded to
-// millimetres, after turning the piece by `yaw`.
+// Vertices of a section on the plane `axis` = `value`, as (height, other axis) pairs rounded to
+// millimetres, after turning the section by `yaw`.
 std::set<std::pair<int, int>> EndProfile(const Model& m, float yaw, int axis, float value) {
     std::set<std::pair<int, int>> out;
     eng::Mat4 turn = glm::mat4_cast(eng::EulerToQuat({0, yaw, 0}));
@@ -152,7 +152,7 @@ std::set<std::pair<int, int>> EndProfile(const Model& m, float yaw, int axis, fl
     return out;
 }
 
-TEST(Models, BorderPiecesReachHalfATileAndMeetWithoutSeams) {
+TEST(Models, BorderSectionsReachHalfATileAndMeetWithoutSeams) {
     Model side = BorderSideModel(), corner = BorderCornerModel(), outer = BorderCornerOuterModel();
     eng::Bounds b = side.LocalBounds();
     EXPECT_NEAR(b.Min().x, 0.0f, 1e-3f);
