@@ -315,11 +315,9 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     app.canvasOverlay = &overlay;
     eng::SceneObject& overlayObject = overlay.gameObject();
     app.logosView = &MakeLogos(overlayObject);
-    app.logosViewObject = &app.logosView->gameObject();
     eng::SceneObject& messages = MakeFullScreen(overlayObject, "Messages");
     messages.SetActive(false);
     app.messagingSystem = &messages.AddComponent<Vornhelm::Message::MessagingSystem>();
-    app.messagingSystemObject = &messages;
     app.transition = &MakeTransition(overlayObject);
     app.whiteFade = &MakeFlash(overlayObject);
     app.fade = &MakeCover(overlayObject);

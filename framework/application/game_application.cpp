@@ -10,9 +10,11 @@
 #include "engine/routine/wait_task.h"
 #include "engine/routine/waits.h"
 #include "engine/tween/tween_engine.h"
+#include "framework/application/game_logos_view.h"
 #include "framework/input/controller_input_manager.h"
 #include "framework/input/input_manager.h"
 #include "framework/localization/localization_system.h"
+#include "framework/message/messaging_system.h"
 #include "framework/options/global_options.h"
 #include "framework/transitions/game_black_fade.h"
 
@@ -91,8 +93,8 @@ void GameApplication::Awake() {
         systems_->MakeDayNightManager(*this);
 
     // 8. The logos play through the launch.
-    if (logosViewObject)
-        logosViewObject->SetActive(true);
+    if (logosView)
+        logosView->gameObject().SetActive(true);
 }
 
 void GameApplication::OnDestroy() {
@@ -151,8 +153,8 @@ eng::Routine GameApplication::Launch() {
         systems_->MakeAchievementManager(*this);
 
     // 9. Messages.
-    if (messagingSystemObject)
-        messagingSystemObject->SetActive(true);
+    if (messagingSystem)
+        messagingSystem->gameObject().SetActive(true);
 
     // 10-11. The cover goes opaque at once and holds for a second, or until any input.
     if (fade) {
@@ -162,8 +164,8 @@ eng::Routine GameApplication::Launch() {
     }
 
     // 12-13. The main menu.
-    if (logosViewObject)
-        logosViewObject->SetActive(false);
+    if (logosView)
+        logosView->gameObject().SetActive(false);
     State::BaseState* first = nullptr;
     if (systems_) {
         first = ChangeApplicationState(systems_->FirstState(), true);

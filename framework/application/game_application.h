@@ -73,10 +73,8 @@ public:
 
     // Scene references (set by the game scene).
     UI::GameLogosView* logosView = nullptr;
-    eng::SceneObject* logosViewObject = nullptr;
     Grid::GameGrid* gridManager = nullptr;
     Message::MessagingSystem* messagingSystem = nullptr;
-    eng::SceneObject* messagingSystemObject = nullptr;
     Databases::GameResourceDatabase* database = nullptr;
     Databases::GlyphsDatabase* glyphsDatabase = nullptr;
     Databases::GameAchievementDatabase* achievementDatabase = nullptr;

@@ -11,27 +11,14 @@ namespace Vornhelm::UI {
 
 namespace {
 
-// The interface's shader wrapper puts this text inside its Shade function and declares no
-// uniforms of its own, so the text closes that function, declares the progress, defines the
-// real shading and points the wrapper's call at it.
+// The body of the interface shader's Shade function; the wrapper declares the progress.
 constexpr const char* kShadeText = R"(
-    return baseColor;
-}
-uniform float _TransitionProgress;
-float TransitionCoverage(float progress, vec2 uv) {
     vec2 cell = fract(uv * vec2(16.0, 9.0)) - 0.5;
-    float diamond = (abs(cell.x) + abs(cell.y));
+    float diamond = abs(cell.x) + abs(cell.y);
     float sweep = (uv.x + uv.y) * 0.5;
     float v = clamp(0.6 * sweep + 0.4 * diamond, 0.0, 1.0);
-    float edge = clamp(progress, 0.0, 1.0) * 1.25 - 0.125;
-    return smoothstep(edge - 0.1, edge, v);
-}
-vec4 ShadeTransition(vec4 baseColor, vec2 uv) {
-    return vec4(baseColor.rgb, baseColor.a * TransitionCoverage(_TransitionProgress, uv));
-}
-#define Shade ShadeTransition
-vec4 ShadeTransitionUnused(vec4 baseColor, vec2 uv) {
-    return baseColor;
+    float edge = clamp(_TransitionProgress, 0.0, 1.0) * 1.25 - 0.125;
+    return vec4(baseColor.rgb, baseColor.a * smoothstep(edge - 0.1, edge, v));
 )";
 
 float SmoothStep(float edge0, float edge1, float x) {

@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "flow/states/game_main_menu_state.h"
+#include "framework/application/game_logos_view.h"
 #include "framework/audio/game_audio_manager.h"
 #include "framework/localization/localization_system.h"
 #include "framework/transitions/game_black_fade.h"
@@ -43,7 +44,7 @@ TEST_F(LaunchGameTest, TheMainMenuComesNoEarlierThanFiveSecondsAndTheHold) {
     // And a one-second hold with no input.
     EXPECT_EQ(menuAt, 362);
     EXPECT_GE(world.h.engine().clock().Real(), eng::SecondsToMicros(6.0));
-    EXPECT_FALSE(world.app().logosViewObject->ActiveSelf());
+    EXPECT_FALSE(world.app().logosView->gameObject().ActiveSelf());
     EXPECT_NE(world.app().SaveFile, nullptr);
 }
 
