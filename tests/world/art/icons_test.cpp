@@ -89,8 +89,9 @@ TEST(Icons, PaintedIconsHaveTheirShapesAndColours) {
         EXPECT_TRUE(c.cornersClear);
         // White, so that the bar's colour tints it.
         eng::Color32 middle = icon->GetTexture()->GetPixel(kIconSize / 2, int(kIconSize * 0.6f));
-        if (middle.a > 200)
+        if (middle.a > 200) {
             EXPECT_GT(middle.r + middle.g + middle.b, 700);
+        }
     }
     eng::Color32 centres[4];
     int i = 0;
