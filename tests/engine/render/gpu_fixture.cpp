@@ -66,25 +66,20 @@ std::string Picture::Save(const std::string& name) const {
     return path;
 }
 
-namespace {
-// The display and GL driver libraries keep allocations of their own for the life of the
-// process, some made while drawing; they are not ours to free, so while a GPU test runs the
-// leak checker does not watch the main thread's allocations. The headless suites check our
-// own code for leaks.
-void PauseLeakChecks() {
+DriverAllocationScope::DriverAllocationScope() {
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_disable();
 #endif
 }
-void ResumeLeakChecks() {
+
+DriverAllocationScope::~DriverAllocationScope() {
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_enable();
 #endif
 }
-}  // namespace
 
 void GpuTest::SetUp() {
-    PauseLeakChecks();
+    driver_ = std::make_unique<DriverAllocationScope>();
     SdlPlatform::Options options;
     options.title = "Marrowfen render test";
     options.size = {320, 180};
@@ -101,7 +96,7 @@ void GpuTest::SetUp() {
 
 void GpuTest::TearDown() {
     engine_.reset();
-    ResumeLeakChecks();
+    driver_.reset();
 }
 
 Picture GpuTest::Capture(Camera& camera, int w, int h) {
