@@ -9,23 +9,12 @@ namespace Vornhelm::Art {
 
 namespace {
 
-// The renderer wraps this text as the body of its Shade function and declares none of the
-// material's properties, so the text closes that function, declares them, defines the real
-// shading and points the wrapper's call at it.
+// The body of the renderer's Shade function; the material's properties are its uniforms.
 constexpr const char* kShadeText = R"(
-    return litColor;
-}
-uniform float _DayNight;
-uniform vec4 _NightGlow;
-vec4 ShadeVillage(vec4 litColor, vec2 uv) {
     float night = clamp(_DayNight, 0.0, 1.0);
     vec3 dusk = litColor.rgb * vec3(0.46, 0.54, 0.86);
     vec3 glow = ToLinear(_NightGlow.rgb) * _NightGlow.a;
     return vec4(mix(litColor.rgb, dusk, night) + glow * night, litColor.a);
-}
-#define Shade ShadeVillage
-vec4 ShadeVillageUnused(vec4 litColor, vec2 uv) {
-    return litColor;
 )";
 
 constexpr float kNightR = 0.46f, kNightG = 0.54f, kNightB = 0.86f;
