@@ -20,7 +20,8 @@ void Put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
         b.push_back(std::uint8_t(v >> (8 * i)));
 }
 void Tag(std::vector<std::uint8_t>& b, const char* t) {
-    b.insert(b.end(), t, t + 4);
+    for (int i = 0; i < 4; ++i)
+        b.push_back(std::uint8_t(t[i]));
 }
 
 // A RIFF file with a format chunk (optionally extensible) and a data chunk.
@@ -33,7 +34,8 @@ std::vector<std::uint8_t> Wav(std::uint16_t format, std::uint16_t channels, std:
     Tag(b, "WAVE");
     Tag(b, "LIST");  // an unknown chunk before the format, with odd size and padding
     Put32(b, 3);
-    b.insert(b.end(), {'a', 'b', 'c', 0});
+    for (char c : {'a', 'b', 'c', '\0'})
+        b.push_back(std::uint8_t(c));
     Tag(b, "fmt ");
     Put32(b, extensible ? 40 : 16);
     Put16(b, extensible ? 0xFFFE : format);
@@ -52,7 +54,8 @@ std::vector<std::uint8_t> Wav(std::uint16_t format, std::uint16_t channels, std:
     }
     Tag(b, "data");
     Put32(b, std::uint32_t(data.size()));
-    b.insert(b.end(), data.begin(), data.end());
+    for (std::uint8_t v : data)
+        b.push_back(v);
     return b;
 }
 
