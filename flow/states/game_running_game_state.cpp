@@ -105,7 +105,7 @@ void GameRunningGameState::OnStateEnter() {
 
     if (app && app->transition) {
         Vornhelm::UI::GameTransitionAnimation* transition = app->transition;
-        transition->Animate(1.0f, TransitionTime, 0.0f, [this, transition] {
+        RunTransition(*transition, 1.0f, [this, transition] {
             transition->gameObject().SetActive(false);
             UI::Screens::GameRunningView* shown = View();
             if (!Vornhelm::Options::GlobalOptions::GetTutorial() && shown && shown->tutorial)
@@ -379,14 +379,24 @@ void GameRunningGameState::OnBack() {
         ChangeApplicationState<GameMainMenuState>();
         return;
     }
-    transition->Animate(0.0f, TransitionTime, 0.0f, [this, transition] {
+    RunTransition(*transition, 0.0f, [this, transition] {
         ChangeApplicationState<GameMainMenuState>();
-        transition->Animate(1.0f, TransitionTime, 0.0f,
-                            [transition] { transition->gameObject().SetActive(false); });
+        RunTransition(*transition, 1.0f,
+                      [transition] { transition->gameObject().SetActive(false); });
     });
 }
 
 // ---- small helpers
+
+void GameRunningGameState::RunTransition(Vornhelm::UI::GameTransitionAnimation& transition,
+                                         float value, std::function<void()> onComplete) {
+    // A run still under way (Back soon after the entry) would finish later and switch the
+    // transition off under the new one, and its completion would never come.
+    eng::Sequence running = transition.CurrentSequence();
+    if (running.IsActive())
+        running.Kill();
+    transition.Animate(value, TransitionTime, 0.0f, std::move(onComplete));
+}
 
 void GameRunningGameState::PlaceFail() const {
     GameAudioManager::PlaySfx(AudioClipType::PlaceFail, PlaceFailLevel, 0.0f, false);

@@ -7,6 +7,7 @@
 // the session's thumbnail.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "board/save_records.h"
@@ -31,6 +32,10 @@ class InputManager;
 
 namespace UI::Elements {
 class PowerUpCard;
+}
+
+namespace Vornhelm::UI {
+class GameTransitionAnimation;
 }
 
 namespace States {
@@ -119,6 +124,8 @@ private:
     void Subscribe();
     void Unsubscribe();
     void OnPromptFinish();
+    static void RunTransition(Vornhelm::UI::GameTransitionAnimation& transition, float value,
+                              std::function<void()> onComplete);
     void PlaceFail() const;
     void TurnOffHighlight() const;
     // Stops whatever a power-up or a preview of the last game had armed on the board.
