@@ -165,6 +165,8 @@ private:
     struct MergeRunState;
     struct PendingMerge;
 
+    // The matching tiles around the table entry start, breadth first, as table indices.
+    void CollectIndices(int start, GameTier tier, GameItemType type, std::vector<int>& out) const;
     eng::Routine RunMerges(eng::Int3 anchorPos, std::function<void()> onComplete,
                            std::optional<GameTier> startTier);
     void CompleteMerge(const PendingMerge& merge);
@@ -183,6 +185,7 @@ private:
     // Scratch of the group search: a visit stamp per table entry.
     mutable std::vector<std::uint32_t> visitStamp_;
     mutable std::uint32_t stamp_ = 0;
+    mutable std::vector<int> collected_;
 };
 
 }  // namespace Grid

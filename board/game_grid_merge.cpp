@@ -93,12 +93,9 @@ GameTier GameGrid::NextTier(GameTier tier, GameItemType type) {
 
 // ---- group search
 
-GameGrid::TileGroup GameGrid::CollectConnectedSameTier(eng::Int3 startPos, GameTier tier,
-                                                       GameItemType type) const {
-    TileGroup result;
-    int start = tiles_.IndexOf(startPos);
-    if (start < 0)
-        return result;
+void GameGrid::CollectIndices(int start, GameTier tier, GameItemType type,
+                              std::vector<int>& out) const {
+    out.clear();
     auto passes = [&](int index) {
         GameGridTile* tile = tiles_[static_cast<std::size_t>(index)].Present();
         if (!tile || !tile->HasItem())
@@ -106,8 +103,8 @@ GameGrid::TileGroup GameGrid::CollectConnectedSameTier(eng::Int3 startPos, GameT
         const Tier::GameTierItem* item = tile->SpawnedItem();
         return item->tier == tier && item->type == type;
     };
-    if (!passes(start))
-        return result;
+    if (start < 0 || !passes(start))
+        return;
     if (visitStamp_.size() < tiles_.size())
         visitStamp_.resize(tiles_.size(), 0);
     if (++stamp_ == 0) {
@@ -115,21 +112,31 @@ GameGrid::TileGroup GameGrid::CollectConnectedSameTier(eng::Int3 startPos, GameT
         stamp_ = 1;
     }
     // Cells failing the test add nothing when reached, so they are simply not queued: the
-    // queue's order is the breadth-first order of the matching tiles.
-    std::vector<int> queue{start};
+    // queue's order is the breadth-first order of the matching tiles, and the queue is the
+    // result.
+    out.push_back(start);
     visitStamp_[static_cast<std::size_t>(start)] = stamp_;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const auto& entry = tiles_[static_cast<std::size_t>(queue[head])];
-        result.push_back(entry.tile);
+    for (std::size_t head = 0; head < out.size(); ++head) {
+        const auto& entry = tiles_[static_cast<std::size_t>(out[head])];
         for (const eng::Int3& cell : GetNeighbourTiles(entry.key)) {
             int n = tiles_.IndexOf(cell);
             if (n < 0 || visitStamp_[static_cast<std::size_t>(n)] == stamp_)
                 continue;
             visitStamp_[static_cast<std::size_t>(n)] = stamp_;
             if (passes(n))
-                queue.push_back(n);
+                out.push_back(n);
         }
     }
+}
+
+GameGrid::TileGroup GameGrid::CollectConnectedSameTier(eng::Int3 startPos, GameTier tier,
+                                                       GameItemType type) const {
+    std::vector<int> indices;
+    CollectIndices(tiles_.IndexOf(startPos), tier, type, indices);
+    TileGroup result;
+    result.reserve(indices.size());
+    for (int index : indices)
+        result.push_back(tiles_[static_cast<std::size_t>(index)].tile);
     return result;
 }
 
@@ -142,11 +149,16 @@ std::vector<GameGrid::TileGroup> GameGrid::FindMergeGroups(eng::Int3 anchorPos) 
         if (!tile || kept[i] || !tile->HasItem())
             continue;
         const Tier::GameTierItem* item = tile->SpawnedItem();
-        TileGroup group = CollectConnectedSameTier(entry.key, item->tier, item->type);
-        if (group.size() < 3)
+        CollectIndices(static_cast<int>(i), item->tier, item->type, collected_);
+        // Ones and twos are not remembered: they are simply collected again when reached.
+        if (collected_.size() < 3)
             continue;
-        for (GameGridTile* member : group)
-            kept[static_cast<std::size_t>(tiles_.IndexOf(member->key))] = 1;
+        TileGroup group;
+        group.reserve(collected_.size());
+        for (int index : collected_) {
+            kept[static_cast<std::size_t>(index)] = 1;
+            group.push_back(tiles_[static_cast<std::size_t>(index)].tile);
+        }
         groups.push_back(std::move(group));
     }
     auto holdsAnchor = [&](const TileGroup& group) {

@@ -1,6 +1,7 @@
 #include "board/game_tier_item.h"
 
 #include "board/clicky/game_clicky_thing.h"
+#include "board/day_night_followers.h"
 #include "board/game_tier_number.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
@@ -10,7 +11,6 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/factories.h"
 #include "framework/audio/game_audio_manager.h"
-#include "world/lighting/day_night_manager.h"
 
 namespace Grid::Tier {
 
@@ -35,14 +35,14 @@ void GameTierItem::OnEnable() {
     HideTierNumber();
     GetClickyThing();
     CacheChildRenderersAndMaterials();
-    Utils::DayNightManager::OnDayStateChanged.Add(this, &GameTierItem::OnChangeDay);
+    DayNightFollowers::Add(*this);
 }
 
 void GameTierItem::OnDisable() {
     if (tierNumberSequence.IsActive())
         tierNumberSequence.Kill();
     HideTierNumber();
-    Utils::DayNightManager::OnDayStateChanged.Remove(this, &GameTierItem::OnChangeDay);
+    DayNightFollowers::Remove(*this);
 }
 
 void GameTierItem::HideTierNumber() {

@@ -79,6 +79,8 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class DayNightFollowers;
+
     struct AttachedEffect {
         eng::ParticleSystem* system = nullptr;
         eng::LifeHandle alive;
@@ -89,6 +91,8 @@ private:
 
     std::vector<AttachedEffect> attachedEffects_;
     bool clickyLookedUp_ = false;
+    // Place among the items that follow day and night; -1 while not following.
+    int followerSlot_ = -1;
 };
 
 }  // namespace Grid::Tier
