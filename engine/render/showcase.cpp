@@ -51,8 +51,24 @@ struct Palette {
     }();
 };
 
+// A wide flat meadow whose squares differ a little in shade, so the ground does not read
+// as one flat sheet.
+std::shared_ptr<Mesh> Meadow() {
+    auto m = shapes::Plane(800.0f, 100);
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t quad = 0; quad * 6 < m->colors.size(); ++quad) {
+        hash = (hash ^ std::uint32_t(quad)) * 16777619u;
+        float shade = 0.965f + float(hash % 1000u) / 1000.0f * 0.05f;
+        for (std::size_t v = quad * 6; v < quad * 6 + 6 && v < m->colors.size(); ++v) {
+            m->colors[v] = Color(shade, shade, shade);
+        }
+    }
+    m->Apply();
+    return m;
+}
+
 struct Meshes {
-    std::shared_ptr<Mesh> ground = shapes::Plane(800.0f, 8);
+    std::shared_ptr<Mesh> ground = Meadow();
     std::shared_ptr<Mesh> tile = shapes::Box({9.6f, 0.6f, 9.6f});
     std::shared_ptr<Mesh> house = shapes::Box({4.0f, 3.0f, 4.0f});
     std::shared_ptr<Mesh> roof = shapes::Cone(3.4f, 2.4f, 4);
