@@ -2,7 +2,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
-#include "engine/core/transform_tweens.h"
+#include "engine/tween/factories.h"
+#include "engine/ui/rect_transform.h"
 #include "flow/hud/power_up_card.h"
 #include "flow/hud/power_up_element.h"
 #include "flow/hud/power_up_interpolator_element.h"
@@ -11,6 +12,26 @@
 namespace UI::Elements {
 
 eng::Event<PowerUpCard*> PowerUpInterpolator::OnRewardSelected;
+
+namespace {
+
+// Puts an interface object's pivot on a world point. Its rect places it anew at every
+// layout, so the rect's anchored position has to carry the move, not its transform.
+void PlaceAt(eng::Transform& t, const eng::Vec3& world) {
+    eng::ui::RectTransform* rect = eng::ui::RectOf(t.gameObject());
+    eng::ui::RectTransform* parent = rect ? rect->ParentRect() : nullptr;
+    if (!rect || !parent) {
+        t.SetPosition(world);
+        return;
+    }
+    eng::Vec3 local = parent->transform().InverseTransformPoint(world);
+    eng::Rect pr = parent->GetRect();
+    eng::Vec2 aMin = pr.Min() + pr.Size() * rect->AnchorMin();
+    eng::Vec2 aMax = pr.Min() + pr.Size() * rect->AnchorMax();
+    rect->SetAnchoredPosition(eng::Vec2(local) - (aMin + (aMax - aMin) * rect->Pivot()));
+}
+
+}  // namespace
 
 PowerUpCard* PowerUpInterpolator::FlyingCard() const {
     return flyingCardAlive_ ? flyingCard_ : nullptr;
@@ -37,13 +58,17 @@ void PowerUpInterpolator::InterpolateReward(PowerUpCard* card) {
     }
 
     eng::Transform& marker = element->transform();
-    marker.SetPosition(card->transform().Position());
+    PlaceAt(marker, card->transform().Position());
     element->SetColors(target->bgColor, target->iconColor);
     element->gameObject().SetActive(true);
     flyingCard_ = card;
     flyingCardAlive_ = card->Handle();
-    moveTweenerCore = eng::tween::Move(marker, target->transform().Position(), FlightTime)
+    eng::Transform* moving = &marker;
+    moveTweenerCore = eng::tween::To<eng::Vec3>([moving] { return moving->Position(); },
+                                                [moving](eng::Vec3 p) { PlaceAt(*moving, p); },
+                                                target->transform().Position(), FlightTime)
                           .SetEase(eng::Ease::InBack)
+                          .SetTarget(moving, moving->Handle())
                           .SetDelay(FlightDelay)
                           .OnComplete([this] {
                               PowerUpCard* arrived = FlyingCard();
