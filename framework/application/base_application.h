@@ -110,8 +110,9 @@ protected:
     void FixedUpdate() override;
     void OnApplicationPause(bool paused) override;
 
-    Vornhelm::State::StateMachine states_;
+    // Declared first so that it outlives the states, which may reach it while they go.
     std::unique_ptr<Vornhelm::Input::InputManager> inputManager_;
+    Vornhelm::State::StateMachine states_;
 
     eng::ScreenOrientation orientation_ = eng::ScreenOrientation::AutoRotation;
     eng::Rect lastSafeArea_{0.0f, 0.0f, 0.0f, 0.0f};

@@ -212,24 +212,23 @@ TEST_F(VibrationTest, WrappersVibrateOnlyWithTheOptionAndAVibrator) {
     // No vibrator: nothing to reach, nothing breaks.
     world.app->VibrateSoft();
     PlugPad();
-    using Wrapper = void (BaseApplication::*)();
     struct Case {
         const char* name;
-        Wrapper call;
+        void (*call)(BaseApplication&);
         bool vibrates;
     };
-    const Case cases[] = {{"soft", &BaseApplication::VibrateSoft, true},
-                          {"selection", &BaseApplication::VibrationSelection, true},
-                          {"rigid", &BaseApplication::VibrationFeedbackRigid, true},
-                          {"error", &BaseApplication::VibrationFeedbackError, false}};
+    const Case cases[] = {{"soft", [](BaseApplication& a) { a.VibrateSoft(); }, true},
+                          {"selection", [](BaseApplication& a) { a.VibrationSelection(); }, true},
+                          {"rigid", [](BaseApplication& a) { a.VibrationFeedbackRigid(); }, true},
+                          {"error", [](BaseApplication& a) { a.VibrationFeedbackError(); }, false}};
     for (const Case& c : cases) {
         Unrumble();
         GlobalOptions::SetBool(OptionsType::Vibrations, true, false);
-        (world.app->*c.call)();
+        c.call(*world.app);
         EXPECT_EQ(Motor() > 0.0f, c.vibrates) << c.name;
         Unrumble();
         GlobalOptions::SetBool(OptionsType::Vibrations, false, false);
-        (world.app->*c.call)();
+        c.call(*world.app);
         EXPECT_EQ(Motor(), 0.0f) << c.name;
     }
 }
@@ -240,6 +239,15 @@ TEST(ExternalLinksTest, TheStorePageIsBuiltFromTheSettings) {
     links.storeAddress = "https://store.example/";
     links.applicationIdentifier = "com.example.game";
     EXPECT_EQ(links.StorePage(), "https://store.example/store/apps/details?id=com.example.game");
+}
+
+TEST_F(LaunchTest, OnlyTheCommunityPageTriesToOpen) {
+    // No address is set here, so a try says so in the log; the wish list has nowhere to go.
+    int warnings = eng::log::WarningCount();
+    GameApplication::OnOpen(Vornhelm::Managers::ExternalPage::Wishlist);
+    EXPECT_EQ(eng::log::WarningCount(), warnings);
+    GameApplication::OnOpen(Vornhelm::Managers::ExternalPage::Discord);
+    EXPECT_EQ(eng::log::WarningCount(), warnings + 1);
 }
 
 TEST(ExternalLinksTest, SettingsComeFromTheirFileAndABadFileGivesNone) {

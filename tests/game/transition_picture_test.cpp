@@ -20,6 +20,10 @@
 #include "framework/transitions/game_transition_animation.h"
 #include "framework/transitions/transition_shader.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr int kW = 160;
@@ -29,7 +33,13 @@ const eng::Color kCover{0.0f, 0.0f, 1.0f, 1.0f};
 
 class TransitionPictureTest : public ::testing::Test {
 protected:
+    // The display and GL driver libraries keep allocations of their own for the whole
+    // process; they are not ours to free, so the leak checker looks away while the window
+    // exists. The headless suites check the game's own code for leaks.
     void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
         eng::SdlPlatform::Options options;
         options.size = {kW, kH};
         options.hidden = true;
@@ -60,6 +70,13 @@ protected:
         transition_ = &object.AddComponent<Vornhelm::UI::GameTransitionAnimation>();
         transition_->image = &image;
         object.SetActive(true);
+    }
+
+    void TearDown() override {
+        engine_.reset();
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
     }
 
     // The share of sampled pixels that show the cover, and of those that show the scene.
