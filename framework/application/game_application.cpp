@@ -17,6 +17,7 @@
 #include "framework/message/messaging_system.h"
 #include "framework/options/global_options.h"
 #include "framework/transitions/game_black_fade.h"
+#include "framework/ui/game_button.h"
 
 namespace Vornhelm::Managers {
 
@@ -247,6 +248,10 @@ void GameApplication::OnControllerConnectionUpdate(bool connected) {
     if (connected) {
         if (state)
             state->SetDefaultControllerButton(LastButton());
+        if (eng::SceneObject* last = LastButton()) {
+            if (auto* button = last->GetComponent<UI::GameButton>())
+                button->SelectionAnimation();
+        }
         return;
     }
     SetLastButton(state ? state->GetSelectedButton() : nullptr);
