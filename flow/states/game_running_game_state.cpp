@@ -35,6 +35,7 @@
 #include "framework/options/options_global_volume.h"
 #include "framework/transitions/game_transition_animation.h"
 #include "framework/ui/game_button.h"
+#include "world/camera/game_camera.h"
 #include "world/effects/game_grid_highlight.h"
 #include "world/effects/game_visual_effect_manager.h"
 
@@ -96,8 +97,11 @@ void GameRunningGameState::OnStateEnter() {
     GameApplication* app = GameApplication::Instance();
     inputManager = app ? app->InputManager() : nullptr;
     gridManager = app ? app->gridManager : nullptr;
-    if (inputManager)
+    // Board input runs only in this state: it places cards here and moves this camera.
+    if (inputManager) {
         inputManager->SetCardPlacer(this);
+        inputManager->SetCamera(GameCamera::Instance());
+    }
     if (app && app->menuShowcase)
         app->menuShowcase->SetActive(false);
     if (app && app->optionsGlobalVolume)
