@@ -166,6 +166,25 @@ TEST_F(ItemFixture, ItemsFadeTheirOwnMaterialsBetweenDayAndNight) {
     EXPECT_EQ(DayNightOf(*later), 1.0f);
 }
 
+TEST_F(ItemFixture, OnlyItemsInTheSceneFollowTheChange) {
+    BuildRect(2, 1);
+    GameTierItem* shown = Put(0, 0, V, 1);
+    GameTierItem* hidden = Put(1, 0, V, 1);
+    GameTierItem* gone = MakeItem(V, 1);
+    hidden->gameObject().SetActive(false);
+    eng::Destroy(&gone->gameObject());
+    harness.StepFrames(1);
+    DayNightManager::OnDayStateChanged.Raise(DayState::Night, 0.0f);
+    harness.StepFrames(1);
+    EXPECT_EQ(DayNightOf(*shown), 1.0f);
+    EXPECT_EQ(DayNightOf(*hidden), 0.0f);
+    // Shown again, it follows the next change.
+    hidden->gameObject().SetActive(true);
+    DayNightManager::OnDayStateChanged.Raise(DayState::Night, 0.0f);
+    harness.StepFrames(1);
+    EXPECT_EQ(DayNightOf(*hidden), 1.0f);
+}
+
 TEST_F(ItemFixture, AnItemWithoutTheDayNightFloatFollowsNoChange) {
     eng::SceneObject& object = harness.scene().Create("Plain");
     object.SetActive(false);
