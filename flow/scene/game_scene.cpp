@@ -268,7 +268,7 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     camera.SetMain(true);
     camera.fieldOfView = 45.0f;
     camera.farClipPlane = 1200.0f;
-    cameraObject.transform().SetPosition({48.0f, 52.0f, -48.0f});
+    cameraObject.transform().SetPosition({30.0f, 33.0f, -30.0f});
     cameraObject.transform().SetRotation(eng::EulerToQuat({38.0f, -45.0f, 0.0f}));
     cameraObject.AddComponent<GameCamera>();
 
@@ -303,6 +303,8 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     app.menuShowcase = &showcase;
     eng::SceneObject& water = MakeRoot(scene, "Water");
     Vornhelm::Art::BuildWaterTile(water, 600.0f);
+    // The sea lies a little below the tiles' tops, so the island's cliffs stand out of it.
+    water.transform().SetPosition({0.0f, -1.5f, 0.0f});
 
     // The interface: views whose isOverlay is set go on the screen-space canvas, the others
     // on the overlay canvas, which also carries the launch overlays on top.

@@ -6,6 +6,7 @@
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "flow/screens/menu_views.h"
 #include "flow/screens/screen_widgets.h"
 
@@ -25,6 +26,8 @@ void BuildMainMenu(eng::SceneObject& root) {
     MakeViewRoot(root);
     auto& view = root.AddComponent<GameMainMenuView>();
     eng::SceneObject& panel = MakePanel(root, {520.0f, 780.0f});
+    // Off to the left, so that the island behind the menu shows.
+    eng::ui::EnsureRect(panel).SetAnchoredPosition({-560.0f, 0.0f});
     MakeLabel(panel, "Title", "Marrowfen", 64.0f, kTitleSize);
     view.continueButton = &MakeButton(panel, "Continue", "Continue");
     view.newButton = &MakeButton(panel, "New", "New game");
