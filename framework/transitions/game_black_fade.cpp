@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/routine/waits.h"
 #include "engine/tween/tweens.h"
@@ -11,8 +12,19 @@
 
 namespace Vornhelm::UI {
 
+void GameBlackFade::SetAlpha(float alpha) {
+    if (canvas)
+        canvas->alpha = alpha;
+}
+
 eng::Tween GameBlackFade::FadeTo(float alpha, float duration) {
     eng::ui::CanvasGroup* group = canvas;
+    if (!group) {
+        // Without its canvas group the cover cannot show, but it still keeps its time, so
+        // that whoever waits on it goes on.
+        eng::log::Error("The black cover has no canvas group");
+        return eng::tween::Sequence().AppendInterval(duration);
+    }
     return eng::tween::To<float>([group] { return group->alpha; },
                                  [group](float a) { group->alpha = a; }, alpha, duration)
         .SetTarget(group, group->Handle());
@@ -31,7 +43,7 @@ void GameBlackFade::AnimateIn(std::function<void()> onComplete, bool instant) {
     StopTweenFade();
     fadeInSequence_ = eng::tween::Sequence();
     if (instant) {
-        canvas->alpha = 1.0f;
+        SetAlpha(1.0f);
     } else {
         fadeInSequence_.Append(FadeTo(1.0f, fadeInTime));
     }
@@ -45,7 +57,7 @@ void GameBlackFade::AnimateOut(std::function<void()> onComplete, bool instant) {
     if (instant) {
         // The callback runs here too: a caller that deactivates the cover in it must not be
         // left with a transparent cover that still blocks the screen.
-        canvas->alpha = 0.0f;
+        SetAlpha(0.0f);
         if (onComplete)
             onComplete();
         return;
@@ -60,7 +72,7 @@ void GameBlackFade::AnimateInOut(bool instant) {
     gameObject().SetActive(true);
     eng::Sequence sequence = eng::tween::Sequence();
     if (instant) {
-        canvas->alpha = 1.0f;
+        SetAlpha(1.0f);
     } else {
         sequence.Append(FadeTo(1.0f, fadeInTime));
     }

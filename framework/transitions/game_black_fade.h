@@ -43,6 +43,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SetAlpha(float alpha);
     eng::Tween FadeTo(float alpha, float duration);
 
     eng::Sequence fadeInSequence_;

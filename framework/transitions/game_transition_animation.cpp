@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -36,21 +37,24 @@ void GameTransitionAnimation::Animate(float value, float time, float delay,
                                       std::function<void()> onComplete,
                                       std::function<void()> onStart) {
     gameObject().SetActive(true);
-    if (!materialTransition) {
-        // Enabled before an image was given: make the copy now.
+    // Enabled before an image was given: make the copy now.
+    if (!materialTransition)
         OnEnable();
-        if (!materialTransition)
-            return;
-    }
-    eng::Material* material = materialTransition.get();
-    material->SetFloat(Transition(), value >= 1.0f ? 0.0f : 1.0f);
-    eng::Tween progress =
-        eng::tween::To<float>([material] { return material->GetFloat(Transition()); },
-                              [material](float v) { material->SetFloat(Transition(), v); }, value,
-                              time)
-            .SetEase(eng::Ease::InOutQuad);
     sequence_ = eng::tween::Sequence();
-    sequence_.Append(progress).AppendInterval(kHoldTime).SetTarget(material, Handle());
+    if (eng::Material* material = materialTransition.get()) {
+        material->SetFloat(Transition(), value >= 1.0f ? 0.0f : 1.0f);
+        eng::Tween progress =
+            eng::tween::To<float>([material] { return material->GetFloat(Transition()); },
+                                  [material](float v) { material->SetFloat(Transition(), v); },
+                                  value, time)
+                .SetEase(eng::Ease::InOutQuad);
+        sequence_.Append(progress).SetTarget(material, Handle());
+    } else {
+        // Nothing to draw it with; the screen change it brackets must still happen.
+        eng::log::Error("The screen transition has no image to draw on");
+        sequence_.AppendInterval(time).SetTarget(this, Handle());
+    }
+    sequence_.AppendInterval(kHoldTime);
     if (onComplete)
         sequence_.OnComplete(std::move(onComplete));
     if (onStart)

@@ -244,6 +244,22 @@ TEST_F(TransitionTest, ItCompletesOneSecondAfterItsTweenAndItsDelay) {
     }
 }
 
+TEST_F(TransitionTest, WithoutAnImageItStillKeepsItsTimeAndCompletes) {
+    eng::SceneObject& object = world.h.scene().Create("BareTransition");
+    auto& bare = object.AddComponent<GameTransitionAnimation>();
+    int completed = 0;
+    bare.Animate(0.0f, 1.0f, 0.0f, [&] { ++completed; });
+    world.h.StepFrames(121);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(CoverTest, WithoutItsCanvasGroupTheCoverStillHolds) {
+    cover().canvas = nullptr;
+    cover().AnimateIn([this] { ++completed; }, false);
+    world.h.StepFrames(91);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST(TransitionShaderTest, CoversFullyAtZeroAndShowsFullyAtOne) {
     for (int i = 0; i <= 20; ++i) {
         for (int j = 0; j <= 20; ++j) {
