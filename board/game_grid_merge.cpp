@@ -386,9 +386,21 @@ eng::Routine GameGrid::RunMerges(eng::Int3 anchorPos, std::function<void()> onCo
             OnScore.Raise(tierInt);
             break;
         }
+        // The pass's later groups wait while earlier ones animate; a tile that goes meanwhile
+        // must not be touched, so each group keeps its tiles' liveness.
+        std::vector<std::vector<eng::LifeHandle>> alive(groups.size());
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            for (GameGridTile* tile : groups[g])
+                alive[g].push_back(tile->Handle());
+        }
         std::int64_t totalScore = 0;
         const double multiplier = PassMultiplier(static_cast<int>(groups.size()));
-        for (const TileGroup& group : groups) {
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            TileGroup group;
+            for (std::size_t t = 0; t < groups[g].size(); ++t) {
+                if (alive[g][t].Alive())
+                    group.push_back(groups[g][t]);
+            }
             GameAudioManager::PlaySfx(MergeSound(mergeCount_), 0.5f, 0.0f, false);
             eng::Int3 mergedIntoPos;
             std::int64_t score = 0;

@@ -196,6 +196,19 @@ TEST_F(BoardFixture, MergeSoundsRotateAcrossRuns) {
     EXPECT_EQ(board->MergeCount(), 0);
 }
 
+TEST_F(BoardFixture, ARunOutlivesTheBoardBeingClearedUnderIt) {
+    BuildRect(5, 5);
+    PutAll(Join({Column(0, 0, 3, V, 0), Column(2, 0, 3, V, 0)}));
+    StartRun(0, 0);
+    harness.StepFrames(20);
+    board->ClearGrid();
+    Settle();
+    EXPECT_FALSE(board->CheckingMerges());
+    ASSERT_FALSE(events.Lines().empty());
+    EXPECT_EQ(events.Lines().back(), "Complete");
+    EXPECT_TRUE(board->Tiles().empty());
+}
+
 // ---- slides
 
 TEST_F(BoardFixture, OuterItemsOfARowSlideIntoThePlacedMiddle) {
