@@ -103,7 +103,17 @@ Message* MessagingSystem::Banner() {
         seenBanner_ = message;
         bannerAlive_ = message ? message->Handle() : eng::LifeHandle{};
     }
-    return bannerAlive_.Alive() ? message : nullptr;
+    if (message && !bannerAlive_.Alive()) {
+        // Forgotten as soon as it is seen gone, so a banner made later (perhaps at the same
+        // address) is taken as new rather than as the removed one.
+        message = nullptr;
+        seenBanner_ = nullptr;
+    }
+    return message;
+}
+
+void MessagingSystem::Update() {
+    Banner();
 }
 
 void MessagingSystem::OnDestroy() {

@@ -59,12 +59,13 @@ public:
     bool IsShowing() const { return messageSequence_.IsActive(); }
 
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void DisplayMessage();
     void OnMessageFinished();
-    // The banner, or null when there is none or it has been destroyed.
+    // The banner, or null when there is none; a destroyed banner is cleared from `message`.
     Message* Banner();
 
     std::deque<QueuedMessage> messagesQueue_;
