@@ -18,7 +18,7 @@ namespace {
 
 using namespace Vornhelm::Art;
 
-class ModelPictureTest : public ::testing::Test {
+class ModelPictureScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::SdlPlatform::Options options;
@@ -41,7 +41,7 @@ float Luma(eng::Color32 c) {
     return (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b) / 255.0f;
 }
 
-TEST_F(ModelPictureTest, RendererPictureMatchesTheSoftwareOutline) {
+TEST_F(ModelPictureScreenshot, RendererPictureMatchesTheSoftwareOutline) {
     for (int tier : {0, 6, 9}) {
         Model model = VillageModel(tier);
         auto gpu = ModelPicture(model, 96);
@@ -58,7 +58,7 @@ TEST_F(ModelPictureTest, RendererPictureMatchesTheSoftwareOutline) {
     }
 }
 
-TEST_F(ModelPictureTest, NightIsDarkerWithWarmWindows) {
+TEST_F(ModelPictureScreenshot, NightIsDarkerWithWarmWindows) {
     Model day = VillageModel(5), night = VillageModel(5);
     for (auto& part : night.parts) {
         for (auto& m : part.materials)

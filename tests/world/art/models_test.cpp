@@ -112,7 +112,8 @@ TEST(Models, EveryMaterialHasTheDayNightFloatAndBuildingsLightTheirWindows) {
                            BorderCornerOuterModel(), BonusMarkModel(), WaterTileModel(60.0f)})
         check(m);
     for (int t = 3; t < kVillageTierCount; ++t) {
-        const ModelPart& body = VillageModel(t).parts[0];
+        const Model model = VillageModel(t);
+        const ModelPart& body = model.parts[0];
         ASSERT_EQ(body.materials.size(), 2u) << "tier " << t << " has no windows";
         EXPECT_GT(body.materials[1]->GetColor(kNightGlowProperty).a, 0.5f);
         EXPECT_GT(body.mesh->GetSubMesh(1).indexCount, 0u);
