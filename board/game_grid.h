@@ -13,6 +13,7 @@
 
 #include "board/game_random.h"
 #include "board/grid_enums.h"
+#include "board/save_records.h"
 #include "board/tile_table.h"
 #include "engine/base/event.h"
 #include "engine/base/math.h"
@@ -109,6 +110,20 @@ public:
     // made.
     GameGridTile* CreateTile(const eng::Int3& cell);
 
+    // ---- building a board (the caller has cleared the previous one)
+    // Columns by rows (compared as floats, so 4.5 gives five columns); seed -1 takes a fresh
+    // seed from the engine's random source.
+    void InitializeGrid(eng::Vec2 gridSize, bool hasQuest, std::int32_t seed);
+    // 35 % of the tiles get village items of tiers 0 to 2, then two obstacles below tier 2.
+    void SpawnStartingItems();
+    // Tiles, items and quests as saved, with the generator where the saved game left it;
+    // throws as GameRandom does for a corrupted state.
+    void InitializeFromSave(Save::Structs::SaveSession session);
+    // Null savedQuests (or an empty list) draws new quests. Without quests the manager of an
+    // earlier game is left as it is.
+    void InitializeQuestManager(bool hasQuest,
+                                const std::vector<Save::Structs::SaveQuest>* savedQuests);
+
     // ---- turning
     void RotateBoard(float angle);
     // Turns the board about the centre of its tiles (taken now) by delta degrees; each step
@@ -156,10 +171,28 @@ public:
     void FinishQuest(GameGridTile* tile);
     int CountOccupiedAround(eng::Int3 center, int maxCount) const;
 
-    // ---- power-ups (set by the power-up bar)
+    // ---- taps and power-ups (armed by the power-up bar)
     PowerUp powerUp = PowerUp::None;
     GameGridTile* moveTile = nullptr;
     eng::ParticleSystem* powerUpDisplayParticle = nullptr;
+
+    // The board is changing under the player: a merge run, or a Merge pull from its start
+    // until its completion has run. Drops, tap placements, armed taps, reward choices, Back
+    // and the end-of-game button all wait on this one answer.
+    bool BoardBusy() const { return checkingMerges_ || mergePullBusy_; }
+    // A tap on the ground; true when it found no tile, or an empty tile with nothing armed,
+    // so the caller may place the next card there.
+    bool OnGridPosition(const eng::Vec3& position);
+    // A press or drag with a power-up armed: the Merge preview follows it over the tiles.
+    void OnGridMovePosition(const eng::Vec3& position);
+    // Arms a power-up (None disarms), forgetting any Move source and Merge preview.
+    void SetPowerUp(PowerUp p);
+    // The tap with nothing armed; true when the tile holds no item.
+    bool OnClicky(GameGridTile* tile);
+    void OnRemovePowerUp(GameGridTile* tile);
+    void OnMovePowerUp(GameGridTile* tile);
+    void OnLevelUpPowerUp(GameGridTile* tile);
+    void OnMergePowerUp(GameGridTile* tile);
 
 private:
     struct MergeRunState;
@@ -173,6 +206,10 @@ private:
     void SaveRunningGame() const;
     eng::Component& RoutineHost();
     eng::Vec3 CellCenter(const eng::Int3& cell) const;
+    // The chosen Move source while its tile still stands.
+    GameGridTile* MoveSource() const;
+    void ForgetMoveSource();
+    void StopMergePreview();
 
     TileTable tiles_;
     bool checkingMerges_ = false;
@@ -181,6 +218,9 @@ private:
     int mergeCount_ = 0;
     std::array<std::int64_t, 10> scorePerTier_{};
     std::unique_ptr<Game::GameQuestManager> questManager_;
+    eng::LifeHandle moveTileAlive_;
+    eng::LifeHandle previewAlive_;
+    bool mergePullBusy_ = false;
 
     // Scratch of the group search: a visit stamp per table entry.
     mutable std::vector<std::uint32_t> visitStamp_;
