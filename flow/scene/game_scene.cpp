@@ -43,9 +43,13 @@
 #include "framework/transitions/game_white_fade.h"
 #include "framework/transitions/transition_shader.h"
 #include "world/art/models.h"
+#include "world/camera/camera_spots.h"
 #include "world/camera/game_camera.h"
+#include "world/effects/effect_templates.h"
 #include "world/effects/game_grid_highlight.h"
 #include "world/effects/game_visual_effect_manager.h"
+#include "world/effects/grid_highlight_marker.h"
+#include "world/lighting/lighting_looks.h"
 
 namespace Game {
 
@@ -244,12 +248,15 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     UI::Screens::RegisterMenuViewTemplates(engine.templates());
     UI::Screens::RegisterGameRunningViewTemplates(engine.templates());
     Grid::Templates::RegisterBoardTemplates(engine.templates());
+    Vornhelm::Managers::RegisterVisualEffectTemplates(engine.templates());
 
     RegisterDatabases(engine);
     auto* database =
         engine.assets().Load<Vornhelm::Databases::GameResourceDatabase>(kResourceDatabase);
-    if (database)
+    if (database) {
         Grid::Templates::FillResourceDatabase(*database);
+        Utils::FillCameraMenuPositions(database->cameraMenuPositions);
+    }
 
     // The application object comes first: its frame calls run before everything else's.
     eng::SceneObject& appObject = MakeRoot(scene, "GameApplication");
@@ -258,6 +265,8 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
         Vornhelm::Managers::ExternalLinks::Load(settings.assetFolder + "/settings/links.json");
     app.database = database;
     app.lightDatabase = engine.assets().Load<Vornhelm::Databases::LightDatabase>(kLightDatabase);
+    if (app.lightDatabase)
+        Lighting::FillLightDatabase(*app.lightDatabase);
     app.glyphsDatabase = engine.assets().Load<Vornhelm::Databases::GlyphsDatabase>(kGlyphsDatabase);
     if (eng::InputSystem* input = eng::InputSystem::Current())
         app.gameplayActions = input->FindMap("Gameplay");
@@ -276,12 +285,15 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     auto& sun = sunObject.AddComponent<eng::Light>();
     sunObject.transform().SetRotation(eng::EulerToQuat({50.0f, -30.0f, 0.0f}));
     app.directionalLight = &sun;
+    eng::RenderSystem* render = eng::RenderSystem::Get();
+    if (render && app.lightDatabase)
+        Lighting::ApplyDayScene(render->settings(), sun, *app.lightDatabase);
 
     // Look and sound.
     app.optionsGlobalVolume = &MakePostProcessing(scene);
     eng::SceneObject& features = MakeRoot(scene, "RenderFeatures");
     auto& toggler = features.AddComponent<Vornhelm::Options::OptionsRenderFeatureToggler>();
-    if (eng::RenderSystem* render = eng::RenderSystem::Get())
+    if (render)
         toggler.crtEffectFeature.feature = &render->settings().crt;
     app.optionsRenderFeatureToggler = &toggler;
     MakeAudio(scene);
@@ -290,12 +302,16 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     eng::SceneObject& boardObject = MakeRoot(scene, "Board");
     auto& layout = boardObject.AddComponent<Grid::CellLayout>();
     auto& highlight = boardObject.AddComponent<GameGridHighlight>();
+    Vornhelm::Managers::BuildGridHighlightMarker(highlight);
     auto& grid = boardObject.AddComponent<Grid::GameGrid>();
     grid.tilePrefab = Grid::Templates::kTile;
     grid.grid = &layout;
     grid.gridHighlight = &highlight;
     app.gridManager = &grid;
-    MakeRoot(scene, "VisualEffects").AddComponent<Vornhelm::Managers::GameVisualEffectManager>();
+    auto& effects =
+        MakeRoot(scene, "VisualEffects").AddComponent<Vornhelm::Managers::GameVisualEffectManager>();
+    // Read when the scene is switched on below, which builds the pools.
+    effects.visualEffectsParticles = Vornhelm::Managers::DefaultVisualEffectTable();
 
     // The world around the board.
     eng::SceneObject& showcase = MakeRoot(scene, "MenuShowcase");

@@ -20,6 +20,11 @@ enum class CameraSpots : std::int32_t {
 }  // namespace Enums
 
 struct CameraMenuPosition {
+    CameraMenuPosition() = default;
+    CameraMenuPosition(Enums::CameraSpots spot_, eng::Vec3 position_, eng::Vec3 rotation_,
+                       float start_, float end_)
+        : spot(spot_), position(position_), rotation(rotation_), start(start_), end(end_) {}
+
     Enums::CameraSpots spot = Enums::CameraSpots::MainMenu;
     eng::Vec3 position{0.0f};
     // Euler angles in degrees.

@@ -14,12 +14,19 @@ class GameGridTile;
 
 class GameGridHighlight : public eng::Component {
 public:
+    // The marker object; its renderers' own materials carry the tint.
     eng::ParticleSystem* highlight = nullptr;
+    // Tint over a free tile and over a tile that holds an item.
     eng::Color highlightColor;
     eng::Color occupiedColor;
 
     // No tile hides the marker; a tile shows it there, tinted by occupancy when useColor.
     void SetHighlightPosition(Grid::GameGridTile* tile, bool useColor);
+    // The same for a spot on the board: shows the marker at the world position and, when
+    // useColor, tints it for a free or a taken tile.
+    void ShowAt(const eng::Vec3& position, bool occupied, bool useColor);
     void TurnOffHighLight();
     void TurnOnHighLight();
+
+    bool IsShown() const;
 };
