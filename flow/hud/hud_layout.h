@@ -10,8 +10,9 @@
 #include "engine/core/component.h"
 
 namespace eng::ui {
+class LayoutGroup;
 class RectTransform;
-}
+}  // namespace eng::ui
 
 namespace UI::Elements {
 
@@ -32,10 +33,13 @@ public:
     };
 
     std::vector<Block> blocks;
-    // Scaled down (never up) so that fitSize, plus the margin on every side, fits the area.
+    // Scaled down (never up) so that fitSize, plus the margin on every side, fits the area;
+    // a row of content wider than fitSize (fitRow's preferred width) widens it, so an offer
+    // of three cards needs less room than one of four.
     eng::ui::RectTransform* fitted = nullptr;
     eng::Vec2 fitSize{1.0f};
     float fitMargin = 24.0f;
+    eng::ui::LayoutGroup* fitRow = nullptr;
 
     bool IsTall() const { return tall_; }
     // Places every block for the area's present size.
@@ -47,6 +51,7 @@ protected:
 
 private:
     eng::Vec2 AreaSize() const;
+    void Fit(eng::Vec2 area);
 
     eng::Vec2 arrangedFor_{-1.0f};
     bool tall_ = false;

@@ -80,7 +80,9 @@ constexpr float kPowerUpSpacing = 172.0f;
 constexpr float kEdge = 28.0f;
 constexpr float kCardWidth = 250.0f;
 constexpr float kCardHeight = 340.0f;
-constexpr Vec2 kPanelSize{1160.0f, 800.0f};
+// The reward panel: wide enough for its title and description, and for four cards.
+constexpr Vec2 kPanelSize{1160.0f, 740.0f};
+constexpr Vec2 kPanelMinSize{900.0f, 740.0f};
 constexpr Vec2 kQueueSize{760.0f, 440.0f};
 constexpr Vec2 kBarSize{700.0f, 190.0f};
 constexpr Vec2 kScoreBlock{560.0f, 210.0f};
@@ -348,10 +350,11 @@ PowerUpSelection& BuildRewards(SceneObject& area, const Art& art) {
     auto& selection = panel.AddComponent<PowerUpSelection>();
     selection.canvasGroup = &panel.AddComponent<eng::ui::CanvasGroup>();
 
-    SceneObject& title = Node(panel, "Title", {0.5f, 1.0f}, {0.0f, -10.0f}, {1000.0f, 90.0f});
+    SceneObject& title = Centered(panel, "Title", {0.0f, 326.0f}, {1000.0f, 84.0f});
     Caption(title, "RewardTitle", 64.0f, kWhite);
 
-    SceneObject& row = Centered(panel, "Cards", {0.0f, 90.0f}, {kPanelSize.x, kCardHeight + 40.0f});
+    SceneObject& row =
+        Centered(panel, "Cards", {0.0f, 100.0f}, {kPanelSize.x, kCardHeight + 40.0f});
     auto& layout = row.AddComponent<eng::ui::HorizontalLayoutGroup>();
     layout.spacing = 36.0f;
     layout.childAlignment = eng::ui::Alignment::MiddleCenter;
@@ -360,14 +363,14 @@ PowerUpSelection& BuildRewards(SceneObject& area, const Art& art) {
     for (int i = 0; i < 4; ++i)
         selection.cards.push_back(&BuildCard(row, art, i));
 
-    SceneObject& description = Centered(panel, "Description", {0.0f, -176.0f}, {900.0f, 84.0f});
+    SceneObject& description = Centered(panel, "Description", {0.0f, -130.0f}, {900.0f, 80.0f});
     auto& pill = Picture(description, art.pill, kCream, true);
-    pill.pixelsPerUnitMultiplier = 24.0f / 42.0f;
+    pill.pixelsPerUnitMultiplier = 24.0f / 40.0f;
     selection.rewardDescriptionLabel = &Text(description, "", 34.0f, kInk);
     description.SetActive(false);
 
     selection.selectButton =
-        &WordButton(panel, art, "Select", "RewardSelect", {0.0f, -310.0f}, {360.0f, 110.0f}, kLeaf);
+        &WordButton(panel, art, "Select", "RewardSelect", {0.0f, -290.0f}, {360.0f, 110.0f}, kLeaf);
     selection.selectButton->gameObject().SetActive(false);
     return selection;
 }
@@ -455,13 +458,18 @@ void BuildRunningHud(SceneObject& root, UI::Screens::GameRunningView& view,
         Place(right, P{{1, 0.5f}, {1, 0.5f}, {-kEdge, 40.0f}},
               P{{1, 0.5f}, {1, 0.5f}, {-kEdge, 60.0f}}),
         Place(scoreBlock, P{{0.5f, 1}, {0.5f, 1}, {0.0f, -kEdge}},
-              P{{0.5f, 1}, {0.5f, 1}, {20.0f, -kEdge - 130.0f}}),
+              P{{0.5f, 1}, {0.5f, 1}, {20.0f, -kEdge}}),
+        // The reward panel keeps clear of the score on a wide screen.
+        Place(view.powerUpSelection->gameObject(), P{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -40.0f}},
+              P{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}}),
         Place(queueHolder, P{{0, 0}, {0, 0}, {0.0f, queueBottom}},
               P{{0.5f, 0}, {0.5f, 0}, {0.0f, queueBottom}}),
         Place(bar, P{{1, 0}, {1, 0}, {-kEdge, 24.0f}}, P{{0.5f, 0}, {0.5f, 0}, {0.0f, tallBarY}}),
     };
     layout.fitted = eng::ui::RectOf(view.powerUpSelection->gameObject());
-    layout.fitSize = kPanelSize;
+    layout.fitSize = kPanelMinSize;
+    layout.fitRow =
+        view.powerUpSelection->gameObject().Find("Cards")->GetComponent<eng::ui::LayoutGroup>();
 }
 
 }  // namespace UI::Elements
