@@ -1,17 +1,25 @@
 #pragma once
-// The games service as the game reaches it (sign-in, achievement progress, leaderboards).
-// Made by the launch, which calls Initialize once before the logo wait. The service itself
-// is not connected yet: Initialize signs in to nothing.
+// Holds the one games-service implementation the game uses for the whole run. The launch
+// calls Initialize once, before the logo wait: it makes the implementation and starts the
+// sign-in without waiting for it.
+
+#include <memory>
+
+#include "platform/games_service_settings.h"
+#include "platform/i_platform_system.h"
 
 namespace Vornhelm::Platforms {
 
 class PlatformManager {
 public:
-    void Initialize() { initialized_ = true; }
-    bool Initialized() const { return initialized_; }
+    std::shared_ptr<IPlatformSystem> platformSystem;
 
-private:
-    bool initialized_ = false;
+    // There is no choice of platform: the implementation over the engine's games-service
+    // client is always the one made; on the desktop that client is the local, file-backed one.
+    // Without settings every leaderboard and achievement is known by its own name.
+    void Initialize();
+    void Initialize(const GamesServiceSettings& settings);
+    bool Initialized() const { return platformSystem != nullptr; }
 };
 
 }  // namespace Vornhelm::Platforms
