@@ -3,7 +3,9 @@
 // calls Initialize once, before the logo wait: it makes the implementation and starts the
 // sign-in without waiting for it.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/games_service_settings.h"
 #include "platform/i_platform_system.h"
@@ -20,6 +22,18 @@ public:
     void Initialize();
     void Initialize(const GamesServiceSettings& settings);
     bool Initialized() const { return platformSystem != nullptr; }
+
+    // Shorthands for callers that may run before the launch has made the service: without one
+    // the player counts as signed out and nothing is reported or opened.
+    bool IsAuthenticated() const { return platformSystem && platformSystem->IsAuthenticated(); }
+    void ReportLeaderboardScore(const std::string& leaderboardKey, std::int64_t score) const {
+        if (platformSystem)
+            platformSystem->ReportLeaderboardScore(leaderboardKey, score);
+    }
+    void OpenLeaderboards(const std::string& leaderboardKey) const {
+        if (platformSystem)
+            platformSystem->OpenLeaderboards(leaderboardKey);
+    }
 };
 
 }  // namespace Vornhelm::Platforms
