@@ -11,6 +11,7 @@
 #include "flow/states/game_options_state.h"
 #include "flow/states/game_running_game_state.h"
 #include "framework/application/game_application.h"
+#include "framework/options/global_options.h"
 #include "framework/state/state_machine.h"
 #include "platform/game_achievement_manager.h"
 #include "platform/platform_manager.h"
@@ -38,6 +39,11 @@ std::type_index MarrowfenSystems::FirstState() const {
 void MarrowfenSystems::MakeDayNightManager(GameApplication& app) {
     app.dayNightManager =
         std::make_shared<Utils::DayNightManager>(app.lightDatabase, app.directionalLight);
+    // The options load before the manager exists and loading runs no change action, so a
+    // night chosen in an earlier run is put back here; otherwise the world would wake up in
+    // daylight with the option still on.
+    if (Vornhelm::Options::GlobalOptions::GetBool(Vornhelm::Options::Enums::OptionsType::DayNight))
+        app.dayNightManager->TransitionTo(Utils::Enums::DayState::Night, true);
 }
 
 void MarrowfenSystems::TransitionDayNight(GameApplication& app, bool night, bool instant) {
