@@ -9,21 +9,6 @@
 
 namespace UI::Elements::Hud {
 
-namespace {
-
-// The board's own arming when it has one (it also forgets a Move source and the Merge
-// preview); otherwise only the armed kind can be set.
-template <typename Board>
-void Arm(Board& board, Grid::Enums::PowerUp powerUp) {
-    if constexpr (requires { board.SetPowerUp(powerUp); }) {
-        board.SetPowerUp(powerUp);
-    } else {
-        board.powerUp = powerUp;
-    }
-}
-
-}  // namespace
-
 Grid::GameGrid* Board(Grid::GameGrid* preferred) {
     if (preferred)
         return preferred;
@@ -33,11 +18,12 @@ Grid::GameGrid* Board(Grid::GameGrid* preferred) {
 
 void ArmBoard(Grid::GameGrid* board, Grid::Enums::PowerUp powerUp) {
     if (board)
-        Arm(*board, powerUp);
+        board->SetPowerUp(powerUp);
 }
 
-bool ResolvingMerges(const Grid::GameGrid* board) {
-    return board && board->CheckingMerges();
+bool BoardBusy(const Grid::GameGrid* board) {
+    // A Merge pull changes the board as much as a merge run does.
+    return board && board->BoardBusy();
 }
 
 std::string LocalizedText(std::string_view table, std::string_view key) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the in-game interface asks of the rest of the game, in one place: the board (the
 // application's unless an element was given its own), arming it with a power-up, whether it
-// is resolving merges, a localized text and clearing the interface selection.
+// is busy changing (a merge run or a Merge pull), a localized text and clearing the
+// interface selection.
 
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ Grid::GameGrid* Board(Grid::GameGrid* preferred);
 // Arms the power-up on the board, or disarms it with None.
 void ArmBoard(Grid::GameGrid* board, Grid::Enums::PowerUp powerUp);
 
-bool ResolvingMerges(const Grid::GameGrid* board);
+bool BoardBusy(const Grid::GameGrid* board);
 
 // The text of a key of a string table in the selected language (or the fallback one); the
 // key itself when neither has it, so a missing entry shows rather than vanishes.

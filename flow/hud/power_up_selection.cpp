@@ -133,8 +133,8 @@ void PowerUpSelection::ShowChoice(PowerUpCard* chosen) {
 }
 
 void PowerUpSelection::OnSelectedPowerUp(PowerUpCard* card) {
-    // The choice stands still while the board resolves merges, and once it is confirmed.
-    if (Hud::ResolvingMerges(Hud::Board(grid)) || Confirming() || !card)
+    // The choice stands still while the board changes, and once it is confirmed.
+    if (Hud::BoardBusy(Hud::Board(grid)) || Confirming() || !card)
         return;
     if (card == selectedCard) {
         ShowChoice(nullptr);
