@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/engine.h"
 #include "flow/states/game_credits_game_state.h"
 #include "flow/states/game_end_state.h"
 #include "flow/states/game_load_game_state.h"
@@ -14,6 +15,7 @@
 #include "framework/options/global_options.h"
 #include "framework/state/state_machine.h"
 #include "platform/game_achievement_manager.h"
+#include "platform/game_achievements.h"
 #include "platform/platform_manager.h"
 #include "save/save_file.h"
 #include "world/lighting/day_night_manager.h"
@@ -21,6 +23,21 @@
 namespace Game {
 
 using Vornhelm::Managers::GameApplication;
+
+namespace {
+
+// Asked at every step, so the tracker always works on the profile and the games service the
+// application holds at that moment.
+Vornhelm::Achievements::AchievementServices TrackerServices(GameApplication& app) {
+    return {[&app] { return app.achievementDatabase; },
+            [&app] { return app.SaveFile.get(); },
+            [&app]() -> Vornhelm::Platforms::IPlatformSystem* {
+                return app.platformManager ? app.platformManager->platformSystem.get() : nullptr;
+            },
+            {}};
+}
+
+}  // namespace
 
 void MarrowfenSystems::AddStates(Vornhelm::State::StateMachine& states) {
     states.Add(std::make_unique<States::GameMainMenuState>());
@@ -65,8 +82,15 @@ void MarrowfenSystems::LoadSaveFile(GameApplication& app) {
 }
 
 void MarrowfenSystems::MakeAchievementManager(GameApplication& app) {
-    if (!app.achievementManager)
-        app.achievementManager = std::make_shared<Vornhelm::Achievements::GameAchievementManager>();
+    if (!app.achievementDatabase) {
+        if (eng::Engine* engine = eng::Engine::Current())
+            app.achievementDatabase =
+                Vornhelm::Achievements::LoadAchievementDatabase(engine->assets());
+    }
+    if (!app.achievementManager) {
+        app.achievementManager =
+            std::make_shared<Vornhelm::Achievements::GameAchievementManager>(TrackerServices(app));
+    }
     app.achievementManager->Initialize();
 }
 
