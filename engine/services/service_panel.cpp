@@ -52,8 +52,7 @@ ui::Image& Fill(SceneObject& object, Color color, bool blocksPointer) {
     return image;
 }
 
-ui::Label& Text(SceneObject& object, std::string text, float size, Color color,
-                TextAlign align) {
+ui::Label& Text(SceneObject& object, std::string text, float size, Color color, TextAlign align) {
     auto& label = object.AddComponent<ui::Label>();
     label.SetText(std::move(text));
     label.SetFontSize(size);
