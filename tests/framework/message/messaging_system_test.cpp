@@ -267,7 +267,7 @@ TEST_F(MessageTest, SystemDestroyedWhileShowingStopsTheBanner) {
     Queue("Leaving", 0.5f);
     Queue("Never", 0.5f);
     Frames(20);
-    harness.scene().Destroy(system->gameObject());
+    harness.scene().Destroy(*system);
     Frames(300);
     // The banner is left as it stood; nothing of the killed animation calls back.
     EXPECT_EQ(Text(), "Leaving");
