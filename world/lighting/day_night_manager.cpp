@@ -7,6 +7,7 @@
 #include "engine/render/render_system.h"
 #include "engine/tween/factories.h"
 #include "framework/databases/light_database.h"
+#include "world/lighting/day_night_look.h"
 
 namespace Utils {
 
@@ -31,6 +32,27 @@ DayNightManager::DayNightManager(const Vornhelm::Databases::LightDatabase* light
 DayNightManager::~DayNightManager() {
     if (transitionSequence.IsActive())
         transitionSequence.Kill();
+    for (DayNightLook* look : looks_)
+        look->slot_ = -1;
+}
+
+void DayNightManager::AddLook(DayNightLook& look) {
+    if (look.slot_ >= 0)
+        return;
+    look.slot_ = static_cast<int>(looks_.size());
+    looks_.push_back(&look);
+}
+
+void DayNightManager::RemoveLook(DayNightLook& look) {
+    int slot = look.slot_;
+    if (slot < 0 || static_cast<std::size_t>(slot) >= looks_.size() ||
+        looks_[static_cast<std::size_t>(slot)] != &look)
+        return;
+    DayNightLook* last = looks_.back();
+    looks_[static_cast<std::size_t>(slot)] = last;
+    last->slot_ = slot;
+    looks_.pop_back();
+    look.slot_ = -1;
 }
 
 void DayNightManager::TransitionTo(Enums::DayState state, bool instant) {
@@ -47,6 +69,12 @@ void DayNightManager::TransitionTo(Enums::DayState state, bool instant) {
     }
     float listenersDuration = lightDatabase ? lightDatabase->transitionDuration : 0.0f;
     OnDayStateChanged.Raise(state, listenersDuration);
+    // A copy: a look may be switched off by what it changes.
+    std::vector<DayNightLook*> looks = looks_;
+    for (DayNightLook* look : looks) {
+        if (look->slot_ >= 0)
+            look->FadeTo(state, listenersDuration);
+    }
 
     eng::Light* light = lightAlive_.Alive() ? directionalLight : nullptr;
     if (light) {

@@ -2,6 +2,8 @@
 // Switches the world between its day and night lighting (sun, ambient light, sky) and tells
 // the placed items, which fade their own materials over the same time.
 
+#include <vector>
+
 #include "engine/base/event.h"
 #include "engine/base/lifetime.h"
 #include "engine/tween/sequence.h"
@@ -16,6 +18,8 @@ class LightDatabase;
 }
 
 namespace Utils {
+
+class DayNightLook;
 
 class DayNightManager {
 public:
@@ -45,6 +49,11 @@ public:
     // Where the ambient light and sky are switched; the render system's when not set.
     void SetRenderSettings(eng::RenderSettings* settings) { renderSettings_ = settings; }
 
+    // The surfaces around the items that follow every change (each added once).
+    void AddLook(DayNightLook& look);
+    void RemoveLook(DayNightLook& look);
+    std::size_t LookCount() const { return looks_.size(); }
+
 private:
     void Finish(Enums::DayState state);
     eng::RenderSettings* Settings() const;
@@ -56,6 +65,9 @@ private:
     eng::LifeHandle lightAlive_;
     eng::RenderSettings* renderSettings_ = nullptr;
     Enums::DayState state_ = Enums::DayState::Day;
+    // Kept in a list with each look's place in it, so that looks come and go in constant
+    // time however many there are.
+    std::vector<DayNightLook*> looks_;
 };
 
 }  // namespace Utils

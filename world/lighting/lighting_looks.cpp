@@ -28,11 +28,12 @@ constexpr float kAmbientIntensity = 0.8f;
 
 // Night: a steeper moon from the other side, blue and dim; the sky carries the ambient.
 constexpr eng::Vec3 kNightAngles{55.0f, 30.0f, 0.0f};
-constexpr Color kMoonColor(0.62f, 0.7f, 1.0f);
-constexpr float kMoonIntensity = 0.6f;
-constexpr Color kNightSkyTop = Color::Bytes(16, 22, 54);
-constexpr Color kNightSkyHorizon = Color::Bytes(64, 78, 132);
-constexpr Color kNightSkyBottom = Color::Bytes(30, 42, 84);
+// The night look of the surfaces is blue already, so the moon itself is only a little cool.
+constexpr Color kMoonColor(0.78f, 0.84f, 1.0f);
+constexpr float kMoonIntensity = 0.65f;
+constexpr Color kNightSkyTop = Color::Bytes(22, 28, 58);
+constexpr Color kNightSkyHorizon = Color::Bytes(74, 84, 124);
+constexpr Color kNightSkyBottom = Color::Bytes(40, 48, 80);
 
 LightSettings DaySettings() {
     LightSettings day;
