@@ -69,8 +69,10 @@ void HandOverScore(T* end, std::int64_t score) {
 
 GameRunningGameState::~GameRunningGameState() {
     Unsubscribe();
-    if (inputManager)
+    if (inputManager) {
+        inputManager->SetBoard(nullptr);
         inputManager->SetCardPlacer(nullptr);
+    }
 }
 
 void GameRunningGameState::OnStateEnter() {
@@ -98,7 +100,9 @@ void GameRunningGameState::OnStateEnter() {
     inputManager = app ? app->InputManager() : nullptr;
     gridManager = app ? app->gridManager : nullptr;
     // Board input runs only in this state: it places cards here and moves this camera.
+    boardInput_.SetBoard(gridManager);
     if (inputManager) {
+        inputManager->SetBoard(&boardInput_);
         inputManager->SetCardPlacer(this);
         inputManager->SetCamera(GameCamera::Instance());
     }
@@ -197,7 +201,7 @@ void GameRunningGameState::OnDraggableElementMoved(eng::Vec3 screenPosition) {
 }
 
 void GameRunningGameState::OnDraggableElementDropped(GameTierItem* item, eng::Vec3 screenPosition) {
-    if (gridManager && gridManager->CheckingMerges()) {
+    if (gridManager && gridManager->BoardBusy()) {
         PlaceFail();
         return;
     }
@@ -255,7 +259,7 @@ bool GameRunningGameState::PlaceItemOnGrid(eng::Vec3 worldPosition, GameTierItem
 }
 
 void GameRunningGameState::PlaceNextCard(const eng::Vec3& worldPosition) {
-    if (gridManager && gridManager->CheckingMerges()) {
+    if (gridManager && gridManager->BoardBusy()) {
         PlaceFail();
         return;
     }
@@ -352,7 +356,7 @@ void GameRunningGameState::OnFinishedGame() {
 }
 
 void GameRunningGameState::OnPromptFinish() {
-    if (gridManager && gridManager->CheckingMerges())
+    if (gridManager && gridManager->BoardBusy())
         return;
     OnFinishedGame();
 }
@@ -374,7 +378,7 @@ void GameRunningGameState::ClearView() {
 // ---- Back
 
 void GameRunningGameState::OnBack() {
-    if (gridManager && gridManager->CheckingMerges())
+    if (gridManager && gridManager->BoardBusy())
         return;
     ClearView();
     GameApplication* app = GameApplication::Instance();

@@ -15,6 +15,7 @@
 #include "engine/base/math.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/task.h"
+#include "flow/game/board_input.h"
 #include "flow/views/game_running_view.h"
 #include "framework/input/card_placer.h"
 #include "framework/state/base_state.h"
@@ -130,9 +131,12 @@ private:
     void TurnOffHighlight() const;
     // Stops whatever a power-up or a preview of the last game had armed on the board.
     void DisarmBoard() const;
+    bool ReadyToStart() const;
+    void ReturnToCaller();
     void CenterCamera() const;
     eng::Routine SaveRoutine(std::string id, eng::TaskSource<void> source);
 
+    Game::BoardInput boardInput_;
     bool buttonsBound_ = false;
 };
 

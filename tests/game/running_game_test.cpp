@@ -1,0 +1,294 @@
+// The running game in the whole game, headless: a new Endless game stored after its opening
+// run, a card dragged onto the board, Back to the menu, and a saved session continued with
+// the same board, queue, power-ups, meter, score and generator, or refused when damaged.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/game_grid.h"
+#include "board/game_grid_tile.h"
+#include "board/game_quest_item.h"
+#include "board/game_tier_item.h"
+#include "engine/core/transform.h"
+#include "engine/io/files.h"
+#include "engine/io/image_codec.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "flow/game/temporary_start.h"
+#include "flow/hud/draggable_element.h"
+#include "flow/hud/end_game_popup.h"
+#include "flow/hud/items_queue.h"
+#include "flow/hud/power_up_element.h"
+#include "flow/hud/power_up_meter.h"
+#include "flow/hud/power_ups.h"
+#include "flow/hud/score_element.h"
+#include "flow/states/game_end_state.h"
+#include "flow/states/game_main_menu_state.h"
+#include "flow/states/game_running_game_state.h"
+#include "game_world.h"
+#include "save/profile_paths.h"
+#include "save/save_file.h"
+
+namespace {
+
+using Grid::Enums::GameItemType;
+using Grid::Enums::GameTier;
+using Grid::Enums::PowerUp;
+using Save::Structs::SaveSession;
+using States::GameRunningGameState;
+
+class RunningGameTest : public ::testing::Test {
+protected:
+    RunningGameTest() {
+        // Until the new-game screen starts games, N in the main menu does.
+        world.h.scene().Create("TemporaryStart").AddComponent<Game::TemporaryGameStart>();
+    }
+
+    GameRunningGameState& Running() { return *world.app().GetState<GameRunningGameState>(); }
+    Grid::GameGrid& Board() { return *world.app().gridManager; }
+    UI::Screens::GameRunningView& View() { return *Running().View(); }
+    UI::Elements::ItemsQueue& Queue() { return *View().itemsQueue; }
+    Save::SaveFile& Profile() { return *world.app().SaveFile; }
+
+    void StepUntil(const std::function<bool()>& done, int maxFrames = 1200) {
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            world.h.StepFrames(1);
+    }
+
+    const SaveSession* Stored() {
+        for (const SaveSession& s : Profile().levelSessions) {
+            if (s.id == Running().SaveId)
+                return &s;
+        }
+        return nullptr;
+    }
+
+    // From launch to a new Endless game whose opening run has ended and whose entry
+    // transition no longer covers the screen.
+    void StartEndless() {
+        world.Launch();
+        ASSERT_TRUE(world.In<States::GameMainMenuState>());
+        world.input().InjectKey(eng::Key::N, true);
+        world.h.StepFrames(1);
+        world.input().InjectKey(eng::Key::N, false);
+        StepUntil([this] { return world.In<GameRunningGameState>(); });
+        ASSERT_TRUE(world.In<GameRunningGameState>());
+        Settle();
+        world.h.AdvanceSeconds(2.2);
+    }
+
+    void Settle() {
+        StepUntil([this] { return !Board().CheckingMerges(); });
+        StepUntil([this] { return Stored() != nullptr && !Running().isSavingThumbnail; }, 600);
+        world.h.StepFrames(2);
+    }
+
+    // "V3", "O1+", "" per tile in the table's order, with a quest as "?V2".
+    std::vector<std::string> BoardText() {
+        std::vector<std::string> text;
+        for (const auto& entry : Board().Tiles()) {
+            Grid::GameGridTile* tile = entry.Present();
+            std::string cell = std::to_string(entry.key.x) + "," + std::to_string(entry.key.y);
+            if (tile && tile->HasItem()) {
+                const auto* item = tile->SpawnedItem();
+                cell += (item->type == GameItemType::Village ? " V" : " O") +
+                        std::to_string(static_cast<int>(item->tier));
+                if (item->GetItemData().bonus)
+                    cell += "+";
+            }
+            if (tile && tile->HasQuest()) {
+                auto quest = tile->SpawnedQuest()->GetQuestData();
+                cell += " ?" + std::to_string(static_cast<int>(quest.type)) +
+                        std::to_string(static_cast<int>(quest.tier));
+            }
+            text.push_back(cell);
+        }
+        return text;
+    }
+
+    std::vector<std::string> QueueText() {
+        std::vector<std::string> text;
+        for (const auto* slot : {Queue().firstNextItem, Queue().secondItem}) {
+            const auto* item = slot->HeldItem();
+            text.push_back(item ? std::to_string(static_cast<int>(item->type)) +
+                                      std::to_string(static_cast<int>(item->tier))
+                                : "-");
+        }
+        return text;
+    }
+
+    std::vector<int> Stocks() {
+        auto& bar = *View().powerUps;
+        return {bar.movePowerUp->amount, bar.deletePowerUp->amount, bar.levelUpPowerUp->amount,
+                bar.mergePowerUp->amount};
+    }
+
+    Grid::GameGridTile* FreeTile() {
+        for (const auto& entry : Board().Tiles()) {
+            if (entry.Present() && !entry.tile->HasItem())
+                return entry.tile;
+        }
+        return nullptr;
+    }
+
+    eng::Vec2 OnScreen(const eng::Vec3& world3) {
+        eng::Vec3 p = world.app().LastMainCamera()->WorldToScreenPoint(world3);
+        return {p.x, p.y};
+    }
+
+    void DragFirstCardTo(eng::Vec2 target) {
+        eng::Vec3 c =
+            eng::ui::RectOf(Queue().firstNextItem->moveTransform->gameObject())->WorldCenter();
+        eng::Vec2 start(c.x, c.y);
+        world.input().InjectMouseMove(start);
+        world.h.StepFrames(1);
+        world.input().InjectMouseButton(eng::MouseButton::Left, true);
+        world.h.StepFrames(1);
+        for (int i = 1; i <= 8; ++i) {
+            world.input().InjectMouseMove(start + (target - start) * (float(i) / 8.0f));
+            world.h.StepFrames(1);
+        }
+        world.input().InjectMouseButton(eng::MouseButton::Left, false);
+        world.h.StepFrames(1);
+    }
+
+    // Back to the main menu with Escape, through the covering transition.
+    void LeaveForTheMenu() {
+        world.input().InjectKey(eng::Key::Escape, true);
+        world.h.StepFrames(1);
+        world.input().InjectKey(eng::Key::Escape, false);
+        StepUntil([this] { return world.In<States::GameMainMenuState>(); });
+        ASSERT_TRUE(world.In<States::GameMainMenuState>());
+        world.h.AdvanceSeconds(2.2);
+    }
+
+    test::GameWorld world;
+};
+
+TEST_F(RunningGameTest, ANewGameIsStoredAfterItsOpeningRunWithAScoreAboveZero) {
+    StartEndless();
+    const SaveSession* saved = Stored();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->id->size(), 36u);
+    EXPECT_GT(saved->score, 0);
+    EXPECT_EQ(saved->score, View().scoreElement->totalScore);
+    EXPECT_EQ(saved->tiles.size(), 16u);
+    EXPECT_EQ(saved->itemQueue.size(), 2u);
+    EXPECT_EQ(saved->config, Game::TemporaryEndlessConfig());
+    EXPECT_EQ(Stocks(), (std::vector<int>{1, 2, 1, 0}));
+
+    // Its picture is a 512 by 512 JPEG.
+    auto bytes = eng::fs::ReadBytes(Save::SaveFile::GetSessionScreenshotPath(*saved->id));
+    ASSERT_TRUE(bytes);
+    auto picture = eng::DecodeImage(*bytes);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 512);
+    EXPECT_EQ(picture->height, 512);
+}
+
+TEST_F(RunningGameTest, ACardDraggedOntoAFreeTilePlacesItsItemAndTheTurnIsSaved) {
+    StartEndless();
+    Grid::GameGridTile* tile = FreeTile();
+    ASSERT_NE(tile, nullptr);
+    Grid::Tier::GameTierItem* first = Queue().firstNextItem->HeldItem();
+    std::int64_t score = View().scoreElement->totalScore;
+
+    DragFirstCardTo(OnScreen(tile->transform().Position()));
+    ASSERT_TRUE(tile->HasItem());
+    EXPECT_EQ(tile->SpawnedItem(), first);
+    Settle();
+    EXPECT_GT(View().scoreElement->totalScore, score);
+    EXPECT_EQ(Stored()->score, View().scoreElement->totalScore);
+}
+
+TEST_F(RunningGameTest, ASavedSessionComesBackAsItWasSaved) {
+    StartEndless();
+    Grid::GameGridTile* tile = FreeTile();
+    ASSERT_NE(tile, nullptr);
+    DragFirstCardTo(OnScreen(tile->transform().Position()));
+    Settle();
+    const SaveSession saved = *Stored();
+    const auto board = BoardText();
+    const auto queue = QueueText();
+    const auto stocks = Stocks();
+    const float meter = View().powerUpMeter->current;
+    const std::int64_t score = View().scoreElement->totalScore;
+
+    LeaveForTheMenu();
+    // Another game meanwhile, so nothing of the first is left on the board.
+    Board().ClearGrid();
+    world.h.StepFrames(1);
+
+    auto* running = world.app().ChangeApplicationState<GameRunningGameState>();
+    ASSERT_TRUE(running->StartWithSave(saved));
+    world.h.StepFrames(1);
+    EXPECT_EQ(Running().SaveId, *saved.id);
+    EXPECT_EQ(BoardText(), board);
+    EXPECT_EQ(QueueText(), queue);
+    EXPECT_EQ(Stocks(), stocks);
+    EXPECT_FLOAT_EQ(View().powerUpMeter->current, meter);
+    EXPECT_EQ(View().scoreElement->totalScore, score);
+    // The generator goes on exactly where the saved game stood.
+    EXPECT_EQ(Board().Random()->GetState(), saved.randomState);
+    // Nothing is saved until the next merge run ends.
+    EXPECT_TRUE(Stored()->SameContent(saved));
+}
+
+TEST_F(RunningGameTest, ARestoredFullBoardEndsAtOnceOrOffersThePrompt) {
+    StartEndless();
+    SaveSession full = *Stored();
+    full.items.clear();
+    for (const auto& tile : full.tiles) {
+        Save::Structs::SaveItem item;
+        item.position = tile.position;
+        item.type = GameItemType::Obstacle;
+        item.tier = static_cast<GameTier>((tile.position.x + tile.position.y) % 2);
+        full.items.push_back(item);
+    }
+    LeaveForTheMenu();
+
+    full.powerUps = {{PowerUp::Move, 3}, {PowerUp::Delete, 1}};
+    ASSERT_TRUE(world.app().ChangeApplicationState<GameRunningGameState>()->StartWithSave(full));
+    EXPECT_TRUE(View().endGamePrompt->gameObject().ActiveSelf());
+    EXPECT_TRUE(world.In<GameRunningGameState>());
+    LeaveForTheMenu();
+
+    full.powerUps = {{PowerUp::Move, 3}};
+    ASSERT_TRUE(world.app().ChangeApplicationState<GameRunningGameState>()->StartWithSave(full));
+    EXPECT_TRUE(world.In<States::GameEndState>());
+}
+
+TEST_F(RunningGameTest, ADamagedSessionIsNotStartedAndNothingChanges) {
+    StartEndless();
+    SaveSession damaged = *Stored();
+    damaged.randomState.resize(58);
+    LeaveForTheMenu();
+    const auto board = BoardText();
+    auto fileBefore = eng::fs::ReadBytes(Save::ProfilePath());
+    ASSERT_TRUE(fileBefore);
+
+    auto* running = world.app().ChangeApplicationState<GameRunningGameState>();
+    EXPECT_FALSE(running->StartWithSave(damaged));
+    world.h.StepFrames(2);
+    EXPECT_TRUE(world.In<States::GameMainMenuState>());
+    EXPECT_EQ(BoardText(), board);
+    auto fileAfter = eng::fs::ReadBytes(Save::ProfilePath());
+    ASSERT_TRUE(fileAfter);
+    EXPECT_EQ(*fileAfter, *fileBefore);
+}
+
+TEST_F(RunningGameTest, StartingAGameDisarmsTheBoard) {
+    StartEndless();
+    Board().SetPowerUp(PowerUp::Delete);
+    LeaveForTheMenu();
+    ASSERT_TRUE(Board().PowerUpActive());
+    world.app().ChangeApplicationState<GameRunningGameState>()->StartGameWithConfig(
+        Game::TemporaryEndlessConfig());
+    EXPECT_FALSE(Board().PowerUpActive());
+    EXPECT_EQ(Board().moveTile, nullptr);
+}
+
+}  // namespace
