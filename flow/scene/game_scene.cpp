@@ -1,6 +1,5 @@
 #include "flow/scene/game_scene.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -16,16 +15,14 @@
 #include "engine/render/light.h"
 #include "engine/render/post_volume.h"
 #include "engine/render/render_system.h"
-#include "engine/render/sprite.h"
-#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "flow/scene/game_systems_impl.h"
+#include "flow/screens/logos_view_template.h"
 #include "flow/screens/menu_view_templates.h"
 #include "flow/views/game_running_view_template.h"
 #include "framework/application/game_application.h"
@@ -80,24 +77,6 @@ eng::SceneObject& MakeFullScreen(eng::SceneObject& parent, const char* name) {
     return object;
 }
 
-// A soft round emblem in white, tinted by the image that shows it.
-std::shared_ptr<eng::Sprite> MakeEmblem(int size) {
-    auto texture = eng::Texture::Create(size, size);
-    float radius = size * 0.5f;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            float dx = (x + 0.5f - radius) / radius;
-            float dy = (y + 0.5f - radius) / radius;
-            float d = std::sqrt(dx * dx + dy * dy);
-            float ring = d < 0.78f ? 1.0f : (d < 0.86f ? 0.0f : (d < 0.98f ? 1.0f : 0.0f));
-            auto a = static_cast<std::uint8_t>(255.0f * ring);
-            texture->SetPixel(x, y, {255, 255, 255, a});
-        }
-    }
-    texture->SetName("LogoEmblem");
-    return eng::Sprite::Create(texture);
-}
-
 eng::ui::Canvas& MakeCanvas(eng::Scene& scene, const char* name, eng::ui::Canvas::RenderMode mode,
                             const eng::Camera* camera, int sortOrder) {
     eng::SceneObject& object = MakeRoot(scene, name);
@@ -117,36 +96,6 @@ eng::ui::Canvas& MakeCanvas(eng::Scene& scene, const char* name, eng::ui::Canvas
 void MakeBackLayer(eng::ui::Canvas& canvas) {
     eng::SceneObject& layer = MakeFullScreen(canvas.gameObject(), "Back");
     (void)layer;
-}
-
-Vornhelm::UI::GameLogosView& MakeLogos(eng::SceneObject& canvas) {
-    eng::SceneObject& root = MakeFullScreen(canvas, "Logos");
-    root.SetActive(false);
-    auto& view = root.AddComponent<Vornhelm::UI::GameLogosView>();
-    auto& backdrop = root.AddComponent<eng::ui::Image>();
-    backdrop.SetColor({0.06f, 0.1f, 0.09f, 1.0f});
-
-    eng::SceneObject& logo = canvas.scene().Create("Logo", &root);
-    eng::ui::EnsureRect(logo).SetSizeDelta({260.0f, 260.0f});
-    eng::ui::EnsureRect(logo).SetAnchoredPosition({0.0f, 60.0f});
-    auto& logoImage = logo.AddComponent<eng::ui::Image>();
-    logoImage.SetSprite(MakeEmblem(128));
-    view.Logo = &logoImage;
-
-    eng::SceneObject& title = canvas.scene().Create("Studio", &root);
-    eng::ui::EnsureRect(title).SetSizeDelta({640.0f, 80.0f});
-    eng::ui::EnsureRect(title).SetAnchoredPosition({0.0f, -140.0f});
-    auto& underline = title.AddComponent<eng::ui::Image>();
-    underline.SetColor({0.93f, 0.83f, 0.58f, 0.0f});
-    view.subLogos.push_back(&underline);
-    eng::SceneObject& name = canvas.scene().Create("Name", &title);
-    eng::ui::EnsureRect(name).Stretch();
-    auto& label = name.AddComponent<eng::ui::Label>();
-    label.SetText("Marrowfen");
-    label.SetFontSize(56.0f);
-    label.SetColor({0.12f, 0.09f, 0.05f, 1.0f});
-    label.SetAlignment(eng::TextAlign::Center, eng::TextVAlign::Middle);
-    return view;
 }
 
 Vornhelm::UI::GameBlackFade& MakeCover(eng::SceneObject& canvas) {
@@ -308,8 +257,8 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     grid.grid = &layout;
     grid.gridHighlight = &highlight;
     app.gridManager = &grid;
-    auto& effects =
-        MakeRoot(scene, "VisualEffects").AddComponent<Vornhelm::Managers::GameVisualEffectManager>();
+    auto& effects = MakeRoot(scene, "VisualEffects")
+                        .AddComponent<Vornhelm::Managers::GameVisualEffectManager>();
     // Read when the scene is switched on below, which builds the pools.
     effects.visualEffectsParticles = Vornhelm::Managers::DefaultVisualEffectTable();
 
@@ -332,7 +281,7 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     app.canvasScreenSpace = &screenSpace;
     app.canvasOverlay = &overlay;
     eng::SceneObject& overlayObject = overlay.gameObject();
-    app.logosView = &MakeLogos(overlayObject);
+    app.logosView = &UI::Screens::BuildLogosView(overlayObject);
     eng::SceneObject& messages = MakeFullScreen(overlayObject, "Messages");
     messages.SetActive(false);
     app.messagingSystem = &messages.AddComponent<Vornhelm::Message::MessagingSystem>();

@@ -1,5 +1,6 @@
 #pragma once
-// The views of the menu states. Each is found by its template "Views/" + ViewName().
+// The views of the main menu, the new-game, credits and end-of-game screens. Each is found by
+// its template "Views/" + ViewName() and switches exactly its own controls with its showing.
 
 #include <string_view>
 #include <vector>
@@ -7,44 +8,32 @@
 #include "flow/screens/game_screen_view.h"
 
 namespace eng::ui {
-class Button;
 class Label;
-}  // namespace eng::ui
+}
+namespace Vornhelm::UI {
+class GameButton;
+}
 
 namespace UI::Screens {
+
+using Vornhelm::UI::GameButton;
 
 class GameMainMenuView : public GameScreenView {
 public:
     static constexpr std::string_view ViewName() { return "GameMainMenuView"; }
 
-    eng::ui::Button* continueButton = nullptr;
-    eng::ui::Button* newButton = nullptr;
-    eng::ui::Button* loadButton = nullptr;
-    eng::ui::Button* optionsButton = nullptr;
-    eng::ui::Button* discordButton = nullptr;
-    eng::ui::Button* creditsButton = nullptr;
+    GameButton* continueButton = nullptr;
+    GameButton* newButton = nullptr;
+    GameButton* loadButton = nullptr;
+    GameButton* optionsButton = nullptr;
+    GameButton* discordButton = nullptr;
+    GameButton* creditsButton = nullptr;
     eng::ui::Label* applicationVersionLabel = nullptr;
 
-protected:
-    std::vector<eng::ui::Selectable*> Controls() const override;
-};
-
-class GameOptionsView : public GameScreenView {
-public:
-    static constexpr std::string_view ViewName() { return "GameOptionsView"; }
-
-    eng::ui::Button* restoreDefaultButton = nullptr;
-    eng::ui::Button* backButton = nullptr;
-
-protected:
-    std::vector<eng::ui::Selectable*> Controls() const override;
-};
-
-class GameCreditsView : public GameScreenView {
-public:
-    static constexpr std::string_view ViewName() { return "GameCreditsView"; }
-
-    eng::ui::Button* backButton = nullptr;
+    // Writes the version label, then shows the view.
+    void OnViewShow(float delay = 0.0f) override;
+    // The label's text: the "Version" format of table "Game" with the application's version.
+    void RefreshVersionLabel();
 
 protected:
     std::vector<eng::ui::Selectable*> Controls() const override;
@@ -54,9 +43,10 @@ class GameNewGameView : public GameScreenView {
 public:
     static constexpr std::string_view ViewName() { return "GameNewGameView"; }
 
-    eng::ui::Button* backButton = nullptr;
-    eng::ui::Button* startGameButton = nullptr;
-    std::vector<eng::ui::Button*> gameModesButtons;
+    GameButton* backButton = nullptr;
+    GameButton* startGameButton = nullptr;
+    // Endless, Classic 5, Classic 7, Custom.
+    std::vector<GameButton*> gameModesButtons;
     eng::ui::Label* gameModeDescriptionLabel = nullptr;
     eng::ui::Label* highscoreAmountLabel = nullptr;
 
@@ -64,11 +54,11 @@ protected:
     std::vector<eng::ui::Selectable*> Controls() const override;
 };
 
-class GameLoadGameView : public GameScreenView {
+class GameCreditsView : public GameScreenView {
 public:
-    static constexpr std::string_view ViewName() { return "GameLoadGameView"; }
+    static constexpr std::string_view ViewName() { return "GameCreditsView"; }
 
-    eng::ui::Button* backButton = nullptr;
+    GameButton* backButton = nullptr;
 
 protected:
     std::vector<eng::ui::Selectable*> Controls() const override;
@@ -78,9 +68,10 @@ class GameEndView : public GameScreenView {
 public:
     static constexpr std::string_view ViewName() { return "GameEndView"; }
 
-    eng::ui::Button* restartButton = nullptr;
-    eng::ui::Button* leaderboardButton = nullptr;
-    eng::ui::Button* returnToMenuButton = nullptr;
+    GameButton* restartButton = nullptr;
+    GameButton* leaderboardButton = nullptr;
+    GameButton* returnToMenuButton = nullptr;
+    // The counted score and the mode's best before this game.
     eng::ui::Label* highscoreLabel = nullptr;
     eng::ui::Label* previousHighscoreLabel = nullptr;
 

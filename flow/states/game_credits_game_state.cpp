@@ -1,6 +1,7 @@
 #include "flow/states/game_credits_game_state.h"
 
 #include "flow/states/game_main_menu_state.h"
+#include "framework/ui/game_button.h"
 
 namespace States {
 

@@ -1,14 +1,22 @@
 #include "flow/states/game_main_menu_state.h"
 
+#include <optional>
+#include <string>
+
+#include "engine/base/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
-#include "engine/ui/button.h"
+#include "flow/game/session_check.h"
+#include "flow/screens/menu_camera.h"
 #include "flow/states/game_credits_game_state.h"
 #include "flow/states/game_load_game_state.h"
 #include "flow/states/game_new_game_state.h"
 #include "flow/states/game_options_state.h"
+#include "flow/states/game_running_game_state.h"
 #include "framework/application/game_application.h"
 #include "framework/audio/game_audio_manager.h"
+#include "framework/ui/game_button.h"
+#include "save/save_file.h"
 #include "world/lighting/day_night_manager.h"
 
 namespace States {
@@ -19,6 +27,7 @@ using Vornhelm::Audio::Enums::GameMusicType;
 using Vornhelm::Managers::GameApplication;
 
 void GameMainMenuState::BindView(UI::Screens::GameMainMenuView& view) {
+    BindButtonEvent(view.continueButton, [this] { OnContinueGame(); });
     BindButtonEventToChangeState<GameNewGameState>(view.newButton, false);
     BindButtonEventToChangeState<GameLoadGameState>(view.loadButton, false);
     BindButtonEventToChangeState<GameOptionsState>(view.optionsButton, false);
@@ -32,17 +41,19 @@ void GameMainMenuState::OnStateEnter() {
             BindView(*view);
         GameAudioManager::PlayAmbience(GameAmbianceType::OceanBirds, false);
     }
-    UI::Screens::GameMainMenuView* view = View();
-    if (view) {
+    starter_.Reset();
+    GameApplication* app = GameApplication::Instance();
+    if (UI::Screens::GameMainMenuView* view = View()) {
         view->OnViewShow(0.0f);
-        // Continuing a saved game comes with the saved-games screens; until then the menu
-        // offers only a new one.
+        const bool hasSession = app && app->SaveFile && !app->SaveFile->levelSessions.empty();
         if (view->continueButton)
-            view->continueButton->gameObject().SetActive(false);
-        if (view->newButton)
-            SetDefaultControllerButton(&view->newButton->gameObject());
+            view->continueButton->gameObject().SetActive(hasSession);
+        Vornhelm::UI::GameButton* first = hasSession ? view->continueButton : view->newButton;
+        if (first)
+            SetDefaultControllerButton(&first->gameObject());
     }
-    if (GameApplication* app = GameApplication::Instance(); app && app->menuShowcase)
+    UI::Screens::MoveMenuCamera(Utils::Enums::CameraSpots::MainMenu);
+    if (app && app->menuShowcase)
         app->menuShowcase->SetActive(true);
     GameAudioManager::PlayMusic(GameMusicType::Track1, false);
 }
@@ -56,6 +67,22 @@ void GameMainMenuState::FixedUpdateState() {
     GameApplication* app = GameApplication::Instance();
     if (app && app->dayNightManager)
         app->dayNightManager->Update(eng::Time::FixedDeltaTime());
+}
+
+void GameMainMenuState::OnContinueGame() {
+    GameApplication* app = GameApplication::Instance();
+    if (!app || !app->SaveFile || starter_.Running())
+        return;
+    Save::Structs::SaveSession latest;
+    if (!app->SaveFile->TryGetLatestSession(latest))
+        return;
+    if (std::optional<std::string> problem = Game::CheckSession(latest, app->database)) {
+        eng::log::Warning("Continue: the latest saved game cannot be continued: {0}", *problem);
+        return;
+    }
+    starter_.Begin(*this, [session = std::move(latest)](GameRunningGameState& running) {
+        return running.StartWithSave(session);
+    });
 }
 
 void GameMainMenuState::OnDiscord() {

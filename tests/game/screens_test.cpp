@@ -72,10 +72,10 @@ TEST_F(ScreensTest, MenuButtonsMoveBetweenScreensAndBackComesHome) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        world.Click(std::string("CanvasOverlay/GameMainMenuView/Panel/") + c.button);
+        world.Click(std::string("CanvasOverlay/GameMainMenuView/SafeArea/Panel/") + c.button);
         ASSERT_EQ(world.app().CurrentState(), world.app().GetState(c.state));
         world.h.AdvanceSeconds(1.2);
-        world.Click(std::string("CanvasOverlay/") + c.view + "/Panel/Back");
+        world.Click(std::string("CanvasOverlay/") + c.view + "/SafeArea/Panel/Back");
         ASSERT_TRUE(world.In<States::GameMainMenuState>());
         world.h.AdvanceSeconds(1.2);
     }
@@ -83,11 +83,11 @@ TEST_F(ScreensTest, MenuButtonsMoveBetweenScreensAndBackComesHome) {
 
 TEST_F(ScreensTest, AHiddenScreenIgnoresItsButtons) {
     world.h.AdvanceSeconds(1.2);
-    world.Click("CanvasOverlay/GameMainMenuView/Panel/Options");
+    world.Click("CanvasOverlay/GameMainMenuView/SafeArea/Panel/Options");
     ASSERT_TRUE(world.In<States::GameOptionsState>());
     world.h.AdvanceSeconds(1.2);
     // The menu's view is off now; its New button is not there to press.
-    world.Click("CanvasOverlay/GameMainMenuView/Panel/New");
+    world.Click("CanvasOverlay/GameMainMenuView/SafeArea/Panel/New");
     EXPECT_TRUE(world.In<States::GameOptionsState>());
 }
 
