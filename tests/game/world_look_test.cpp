@@ -1,0 +1,183 @@
+// The world around a running game, headless: the day and night option turns the sun, swaps
+// the sky and ambient light and fades the items and the island; the tile highlight follows
+// the board's tiles with its tints; placements play their effect from the pool and give it
+// back.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "board/game_grid.h"
+#include "board/game_grid_tile.h"
+#include "board/game_tier_item.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_system.h"
+#include "flow/states/game_main_menu_state.h"
+#include "flow/states/game_running_game_state.h"
+#include "framework/databases/game_resource_database.h"
+#include "framework/databases/light_database.h"
+#include "framework/options/global_options.h"
+#include "game_world.h"
+#include "world/effects/game_grid_highlight.h"
+#include "world/effects/game_visual_effect_manager.h"
+#include "world/lighting/day_night_manager.h"
+
+namespace {
+
+using Vornhelm::Managers::GameVisualEffectManager;
+using Vornhelm::Options::GlobalOptions;
+using Vornhelm::Options::Enums::OptionsType;
+
+float AngleBetween(const eng::Quat& a, const eng::Quat& b) {
+    float d = std::fabs(glm::dot(a, b));
+    return 2.0f * std::acos(std::fmin(d, 1.0f)) * eng::kRad2Deg;
+}
+
+class WorldLookTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.Launch();
+        ASSERT_TRUE(world.In<States::GameMainMenuState>());
+        auto* running = world.app().ChangeApplicationState<States::GameRunningGameState>();
+        ASSERT_NE(running, nullptr);
+        Save::Structs::GameConfig config;
+        config.gridX = 4;
+        config.gridY = 4;
+        config.movePowerUps = 1;
+        config.deletePowerUps = 2;
+        config.levelUpPowerUps = 1;
+        config.hasQuests = true;
+        config.gameMode = 0;
+        ASSERT_TRUE(running->StartGameWithConfig(config));
+        StepUntil([this] { return !Board().CheckingMerges(); });
+        world.h.AdvanceSeconds(1.0);
+    }
+
+    Grid::GameGrid& Board() { return *world.app().gridManager; }
+    eng::RenderSettings& Settings() { return eng::RenderSystem::Get()->settings(); }
+
+    void StepUntil(const std::function<bool()>& done, int maxFrames = 1200) {
+        for (int i = 0; i < maxFrames && !done(); ++i)
+            world.h.StepFrames(1);
+    }
+
+    Grid::GameGridTile* Tile(bool withItem) {
+        for (const auto& entry : Board().Tiles()) {
+            Grid::GameGridTile* tile = entry.Present();
+            if (tile && tile->HasItem() == withItem && !tile->HasQuest())
+                return tile;
+        }
+        return nullptr;
+    }
+
+    // The "_DayNight" values of every item on the board, lowest and highest.
+    std::pair<float, float> ItemLook() {
+        float low = 2.0f, high = -1.0f;
+        for (const auto& entry : Board().Tiles()) {
+            Grid::GameGridTile* tile = entry.Present();
+            if (!tile || !tile->HasItem())
+                continue;
+            for (const auto& m : tile->SpawnedItem()->cachedDayNightMaterials) {
+                float v = m->GetFloat("_DayNight");
+                low = std::fmin(low, v);
+                high = std::fmax(high, v);
+            }
+        }
+        return {low, high};
+    }
+
+    test::GameWorld world;
+};
+
+TEST_F(WorldLookTest, TheNightOptionTurnsTheSunSwapsTheSkyAndFadesTheItems) {
+    const auto& night = world.app().lightDatabase->nightLightSettings;
+    eng::Light* sun = world.app().directionalLight;
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(Settings().ambientMode, eng::AmbientMode::Trilight);
+    ASSERT_GT(ItemLook().second, -1.0f) << "the board has items";
+    EXPECT_FLOAT_EQ(ItemLook().second, 0.0f);
+
+    GlobalOptions::SetBool(OptionsType::DayNight, true, false);
+    world.h.StepFrames(1);
+    EXPECT_LT(AngleBetween(sun->transform().Rotation(), eng::EulerToQuat(night.lightRotation)),
+              0.01f);
+    EXPECT_EQ(Settings().ambientMode, eng::AmbientMode::Skybox);
+    EXPECT_EQ(Settings().skybox, night.skyboxMaterial);
+    // The items take the whole transition time, even though the light changed at once.
+    auto [midLow, midHigh] = ItemLook();
+    EXPECT_LT(midHigh, 0.5f);
+    world.h.AdvanceSeconds(world.app().lightDatabase->transitionDuration + 0.1);
+    EXPECT_FLOAT_EQ(ItemLook().first, 1.0f);
+
+    GlobalOptions::SetBool(OptionsType::DayNight, false, false);
+    world.h.AdvanceSeconds(world.app().lightDatabase->transitionDuration + 0.1);
+    EXPECT_FLOAT_EQ(ItemLook().second, 0.0f);
+    EXPECT_EQ(Settings().ambientMode, eng::AmbientMode::Trilight);
+    EXPECT_EQ(Settings().skybox, world.app().lightDatabase->dayLightSettings.skyboxMaterial);
+}
+
+TEST_F(WorldLookTest, TheHighlightFollowsTilesWithTheirTints) {
+    GameGridHighlight* highlight = Board().gridHighlight;
+    ASSERT_NE(highlight, nullptr);
+    ASSERT_NE(highlight->highlight, nullptr);
+    Grid::GameGridTile* free = Tile(false);
+    Grid::GameGridTile* taken = Tile(true);
+    ASSERT_NE(free, nullptr);
+    ASSERT_NE(taken, nullptr);
+    auto tint = [&] { return highlight->highlight->GetMaterial()->GetColor(); };
+
+    highlight->SetHighlightPosition(free, true);
+    EXPECT_TRUE(highlight->IsShown());
+    EXPECT_EQ(highlight->highlight->transform().Position(), free->transform().Position());
+    EXPECT_EQ(tint(), highlight->highlightColor);
+
+    // An item placed there turns the next look at the tile to the taken tint.
+    const auto* prefab = world.app().database->GetTierByIndex(0);
+    ASSERT_NE(prefab, nullptr);
+    free->SetItem(prefab->Instantiate(&free->gameObject()), false);
+    highlight->SetHighlightPosition(free, true);
+    EXPECT_EQ(tint(), highlight->occupiedColor);
+
+    // The Move power-up's source look keeps the tint as it was.
+    highlight->SetHighlightPosition(taken, false);
+    EXPECT_EQ(highlight->highlight->transform().Position(), taken->transform().Position());
+    EXPECT_EQ(tint(), highlight->occupiedColor);
+    highlight->SetHighlightPosition(nullptr, true);
+    EXPECT_FALSE(highlight->IsShown());
+}
+
+TEST_F(WorldLookTest, EveryEffectKindPlaysFromItsPoolAndGoesBack) {
+    auto* effects = GameVisualEffectManager::Instance();
+    ASSERT_NE(effects, nullptr);
+    using Type = GameVisualEffectManager::VisualEffectType;
+    for (Type type :
+         {Type::Slide, Type::Build, Type::Merge, Type::LevelPowerUp, Type::LeafExplosion}) {
+        SCOPED_TRACE(GameVisualEffectManager::TypeName(type));
+        int calls = 0;
+        eng::ParticleSystem* system =
+            effects->PlayVFX(type, Tile(true)->transform().Position(), false, [&] { ++calls; });
+        ASSERT_NE(system, nullptr);
+        world.h.StepFrames(3);
+        EXPECT_GT(system->ParticleCount(), 0);
+        world.h.AdvanceSeconds(GameVisualEffectManager::RunTime(*system));
+        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(effects->PoolFor(type)->IsWaiting(system));
+    }
+    eng::ParticleSystem* preview =
+        effects->PlayVFX(Type::MergePowerUp, eng::Vec3(0.0f), true, nullptr);
+    ASSERT_NE(preview, nullptr);
+    world.h.AdvanceSeconds(3.0);
+    EXPECT_TRUE(effects->IsPlaying(preview));
+    effects->StopVFX(preview, Type::MergePowerUp);
+    world.h.StepFrames(1);
+    EXPECT_TRUE(effects->PoolFor(Type::MergePowerUp)->IsWaiting(preview));
+}
+
+}  // namespace
