@@ -12,6 +12,7 @@
 #include "board/game_grid_tile.h"
 #include "board/game_quest_item.h"
 #include "board/game_tier_item.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
 #include "engine/io/files.h"
 #include "engine/io/image_codec.h"
@@ -28,6 +29,8 @@
 #include "flow/states/game_end_state.h"
 #include "flow/states/game_main_menu_state.h"
 #include "flow/states/game_running_game_state.h"
+#include "framework/audio/game_audio_manager.h"
+#include "framework/options/global_options.h"
 #include "game_world.h"
 #include "save/profile_paths.h"
 #include "save/save_file.h"
@@ -39,6 +42,13 @@ using Grid::Enums::GameTier;
 using Grid::Enums::PowerUp;
 using Save::Structs::SaveSession;
 using States::GameRunningGameState;
+
+// The option on for one test, off again afterwards whatever happens.
+struct ClickCardsOn {
+    using Options = Vornhelm::Options::GlobalOptions;
+    ClickCardsOn() { Options::SetBool(Options::OptionsType::ClickCards, true, false); }
+    ~ClickCardsOn() { Options::SetBool(Options::OptionsType::ClickCards, false, false); }
+};
 
 class RunningGameTest : public ::testing::Test {
 protected:
@@ -151,6 +161,31 @@ protected:
             world.input().InjectMouseMove(start + (target - start) * (float(i) / 8.0f));
             world.h.StepFrames(1);
         }
+        world.input().InjectMouseButton(eng::MouseButton::Left, false);
+        world.h.StepFrames(1);
+    }
+
+    // Effect channels sounding the place-fail sound now.
+    int PlaceFailSounding() {
+        auto* audio = Vornhelm::Audio::GameAudioManager::Instance();
+        int count = 0;
+        for (const auto& record : audio->sfxAudioSources) {
+            if (record.type != Vornhelm::Audio::Enums::AudioClipType::PlaceFail)
+                continue;
+            for (eng::AudioSource* channel : audio->AudioSources()) {
+                if (channel->IsPlaying() && record.Contains(channel->Clip()))
+                    ++count;
+            }
+        }
+        return count;
+    }
+
+    // A mouse click on a screen point that does not move in between: a tap on the board.
+    void Tap(eng::Vec2 point) {
+        world.input().InjectMouseMove(point);
+        world.h.StepFrames(1);
+        world.input().InjectMouseButton(eng::MouseButton::Left, true);
+        world.h.StepFrames(1);
         world.input().InjectMouseButton(eng::MouseButton::Left, false);
         world.h.StepFrames(1);
     }
@@ -289,6 +324,29 @@ TEST_F(RunningGameTest, StartingAGameDisarmsTheBoard) {
         Game::TemporaryEndlessConfig());
     EXPECT_FALSE(Board().PowerUpActive());
     EXPECT_EQ(Board().moveTile, nullptr);
+}
+
+TEST_F(RunningGameTest, WithClickCardsATapPlacesTheFirstItemAndATapBesideTheBoardIsRefused) {
+    ClickCardsOn clickCards;
+    StartEndless();
+    Grid::GameGridTile* tile = FreeTile();
+    ASSERT_NE(tile, nullptr);
+    Grid::Tier::GameTierItem* first = Queue().firstNextItem->HeldItem();
+    Tap(OnScreen(tile->transform().Position()));
+    ASSERT_TRUE(tile->HasItem());
+    EXPECT_EQ(tile->SpawnedItem(), first);
+    Settle();
+
+    Grid::Tier::GameTierItem* next = Queue().firstNextItem->HeldItem();
+    const std::vector<std::string> board = BoardText();
+    // Far out on the water: the ground is hit, but no tile is there.
+    eng::Vec3 beside = Board().Tiles()[0].tile->transform().Position() + eng::Vec3(-25, 0, -25);
+    EXPECT_EQ(PlaceFailSounding(), 0);
+    Tap(OnScreen(beside));
+    EXPECT_EQ(PlaceFailSounding(), 1);
+    EXPECT_EQ(Queue().firstNextItem->HeldItem(), next);
+    EXPECT_EQ(BoardText(), board);
+    EXPECT_FALSE(Board().BoardBusy());
 }
 
 }  // namespace
