@@ -46,6 +46,7 @@
 #include "world/effects/game_grid_highlight.h"
 #include "world/effects/game_visual_effect_manager.h"
 #include "world/effects/grid_highlight_marker.h"
+#include "world/lighting/day_night_look.h"
 #include "world/lighting/lighting_looks.h"
 
 namespace Game {
@@ -257,6 +258,8 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     grid.grid = &layout;
     grid.gridHighlight = &highlight;
     app.gridManager = &grid;
+    // The tiles and their cliffs; the items on them fade themselves.
+    boardObject.AddComponent<Utils::DayNightLook>();
     auto& effects = MakeRoot(scene, "VisualEffects")
                         .AddComponent<Vornhelm::Managers::GameVisualEffectManager>();
     // Read when the scene is switched on below, which builds the pools.
@@ -266,10 +269,12 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     eng::SceneObject& showcase = MakeRoot(scene, "MenuShowcase");
     Vornhelm::Art::BuildMenuShowcase(showcase);
     app.menuShowcase = &showcase;
+    showcase.AddComponent<Utils::DayNightLook>();
     eng::SceneObject& water = MakeRoot(scene, "Water");
     Vornhelm::Art::BuildWaterTile(water, 600.0f);
     // The sea lies a little below the tiles' tops, so the island's cliffs stand out of it.
     water.transform().SetPosition({0.0f, -1.5f, 0.0f});
+    water.AddComponent<Utils::DayNightLook>();
 
     // The interface: views whose isOverlay is set go on the screen-space canvas, the others
     // on the overlay canvas, which also carries the launch overlays on top.

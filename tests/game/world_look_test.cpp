@@ -19,6 +19,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
 #include "flow/states/game_main_menu_state.h"
 #include "flow/states/game_running_game_state.h"
 #include "framework/databases/game_resource_database.h"
@@ -93,6 +94,23 @@ protected:
         return {low, high};
     }
 
+    // The highest "_DayNight" value of the tiles' tops.
+    float TileLook() {
+        float high = -1.0f;
+        for (const auto& entry : Board().Tiles()) {
+            Grid::GameGridTile* tile = entry.Present();
+            if (!tile || !tile->top)
+                continue;
+            for (eng::Renderer* r : tile->top->GetComponentsInChildren<eng::Renderer>(true)) {
+                for (const auto& m : r->SharedMaterials()) {
+                    if (m && m->HasProperty("_DayNight"))
+                        high = std::fmax(high, m->GetFloat("_DayNight"));
+                }
+            }
+        }
+        return high;
+    }
+
     test::GameWorld world;
 };
 
@@ -115,10 +133,13 @@ TEST_F(WorldLookTest, TheNightOptionTurnsTheSunSwapsTheSkyAndFadesTheItems) {
     EXPECT_LT(midHigh, 0.5f);
     world.h.AdvanceSeconds(world.app().lightDatabase->transitionDuration + 0.1);
     EXPECT_FLOAT_EQ(ItemLook().first, 1.0f);
+    // The island under them follows with the same timing.
+    EXPECT_FLOAT_EQ(TileLook(), 1.0f);
 
     GlobalOptions::SetBool(OptionsType::DayNight, false, false);
     world.h.AdvanceSeconds(world.app().lightDatabase->transitionDuration + 0.1);
     EXPECT_FLOAT_EQ(ItemLook().second, 0.0f);
+    EXPECT_FLOAT_EQ(TileLook(), 0.0f);
     EXPECT_EQ(Settings().ambientMode, eng::AmbientMode::Trilight);
     EXPECT_EQ(Settings().skybox, world.app().lightDatabase->dayLightSettings.skyboxMaterial);
 }

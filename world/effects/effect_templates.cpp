@@ -56,13 +56,14 @@ ParticleLook DustRing(const EffectTextures& textures, int count, float reach, fl
     return look;
 }
 
-// Little twinkles tossed up that fall back and shrink away.
+// Little twinkles tossed up that fall back and shrink away. Painted over the scene rather
+// than added to it, so that they stay golden over bright grass.
 ParticleLook Sparkles(const EffectTextures& textures, int count, Color a, Color b, float speed) {
     ParticleLook look;
     look.duration = 0.5f;
     look.lifetime = {0.5f, 0.9f};
     look.speed = {speed * 0.55f, speed};
-    look.size = {0.7f, 1.3f};
+    look.size = {1.0f, 1.7f};
     look.rotation = {0.0f, 45.0f};
     look.colorA = a;
     look.colorB = b;
@@ -76,7 +77,7 @@ ParticleLook Sparkles(const EffectTextures& textures, int count, Color a, Color 
     look.fadeInAt = 0.0f;
     look.sizeFrom = 1.0f;
     look.sizeTo = 0.0f;
-    look.blend = eng::BlendMode::Additive;
+    look.blend = eng::BlendMode::Transparent;
     look.texture = textures.sparkle;
     return look;
 }
@@ -172,12 +173,12 @@ void BuildMergePowerUp(eng::SceneObject& root, const EffectTextures& textures) {
     aura.shape = EmitShape::Cone;
     aura.radius = 4.2f;
     aura.angle = 6.0f;
-    aura.peakAlpha = 0.9f;
+    aura.peakAlpha = 0.75f;
     aura.fadeInAt = 0.2f;
     aura.sizeFrom = 0.5f;
     aura.sizeTo = 1.0f;
     aura.space = eng::SimulationSpace::Local;
-    aura.blend = eng::BlendMode::Additive;
+    aura.blend = eng::BlendMode::Transparent;
     AddParticles(root, aura);
     ParticleLook twinkles = Sparkles(textures, 0, Palette::kFlowerWhite, kMergeLilac, 3.0f);
     twinkles.duration = 1.0f;
@@ -194,7 +195,7 @@ void BuildMergePowerUp(eng::SceneObject& root, const EffectTextures& textures) {
 void BuildLevelPowerUp(eng::SceneObject& root, const EffectTextures& textures) {
     // A fountain of twinkles that rises past the item, over a soft green glow.
     ParticleLook fountain =
-        Sparkles(textures, 16, Palette::kGold, Lighter(kLevelGreen, 0.5f), 12.0f);
+        Sparkles(textures, 16, Palette::kGold, Lighter(kLevelGreen, 0.3f), 12.0f);
     fountain.duration = 0.6f;
     fountain.bursts.push_back({0.2f, 12, 1, 0.01f});
     fountain.lifetime = {0.7f, 1.1f};
@@ -214,11 +215,11 @@ void BuildLevelPowerUp(eng::SceneObject& root, const EffectTextures& textures) {
     glow.shape = EmitShape::Cone;
     glow.radius = 3.0f;
     glow.angle = 5.0f;
-    glow.peakAlpha = 0.6f;
+    glow.peakAlpha = 0.45f;
     glow.fadeInAt = 0.25f;
     glow.sizeFrom = 0.6f;
     glow.sizeTo = 1.2f;
-    glow.blend = eng::BlendMode::Additive;
+    glow.blend = eng::BlendMode::Transparent;
     AddParticles(Child(root, "Glow", {0.0f, 0.3f, 0.0f}), glow);
 }
 

@@ -81,7 +81,7 @@ void BuildGridHighlightMarker(GameGridHighlight& highlight) {
     renderer.receiveShadows = false;
 
     highlight.highlight = &motes;
-    highlight.highlightColor = eng::Color(1.0f, 0.93f, 0.66f, 0.9f);
+    highlight.highlightColor = eng::Color(1.0f, 0.86f, 0.36f, 0.95f);
     highlight.occupiedColor = eng::Color(0.96f, 0.38f, 0.3f, 0.9f);
 }
 

@@ -7,7 +7,7 @@ class GameGridHighlight;
 namespace Vornhelm::Managers {
 
 // Builds the marker (hidden) below the highlight's object, hands it to the highlight and
-// sets the two tints: warm cream over a free tile, coral over a taken one.
+// sets the two tints: warm gold over a free tile, coral over a taken one.
 void BuildGridHighlightMarker(GameGridHighlight& highlight);
 
 }  // namespace Vornhelm::Managers
