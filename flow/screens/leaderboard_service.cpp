@@ -1,7 +1,5 @@
 #include "flow/screens/leaderboard_service.h"
 
-#include <memory>
-
 #include "framework/application/game_application.h"
 #include "platform/platform_manager.h"
 
@@ -17,36 +15,20 @@ PlatformManager* Manager() {
     return app ? app->platformManager.get() : nullptr;
 }
 
-// Forwards to the platform manager once it offers the service's calls; until then every
-// call finds the player signed out.
+// Without a platform manager (before the launch made it) the player counts as signed out.
 class PlatformLeaderboardService final : public LeaderboardService {
 public:
     bool IsAuthenticated() const override {
-        if constexpr (requires(PlatformManager & m) { bool(m.IsAuthenticated()); }) {
-            PlatformManager* manager = Manager();
-            return manager && manager->IsAuthenticated();
-        } else {
-            return false;
-        }
+        PlatformManager* manager = Manager();
+        return manager && manager->IsAuthenticated();
     }
-
     void ReportLeaderboardScore(const std::string& key, std::int64_t score) override {
-        if constexpr (requires(PlatformManager & m) { m.ReportLeaderboardScore(key, score); }) {
-            if (PlatformManager* manager = Manager())
-                manager->ReportLeaderboardScore(key, score);
-        } else {
-            (void)key;
-            (void)score;
-        }
+        if (PlatformManager* manager = Manager())
+            manager->ReportLeaderboardScore(key, score);
     }
-
     void OpenLeaderboards(const std::string& key) override {
-        if constexpr (requires(PlatformManager & m) { m.OpenLeaderboards(key); }) {
-            if (PlatformManager* manager = Manager())
-                manager->OpenLeaderboards(key);
-        } else {
-            (void)key;
-        }
+        if (PlatformManager* manager = Manager())
+            manager->OpenLeaderboards(key);
     }
 };
 

@@ -18,8 +18,7 @@ public:
     virtual void OpenLeaderboards(const std::string& leaderboardKey) = 0;
 };
 
-// The application's games service. The platform manager does not reach a service yet, so
-// the player counts as signed out: no report, no leaderboard button.
+// The application's games service, through its platform manager.
 LeaderboardService& PlatformLeaderboards();
 
 }  // namespace UI::Screens

@@ -10,7 +10,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/scroll_view.h"
 #include "flow/game/session_check.h"
-#include "flow/screens/menu_camera.h"
 #include "flow/screens/save_file_element.h"
 #include "flow/states/game_main_menu_state.h"
 #include "flow/states/game_running_game_state.h"
@@ -18,6 +17,7 @@
 #include "framework/databases/template_of.h"
 #include "framework/ui/game_button.h"
 #include "save/save_file.h"
+#include "world/camera/camera_manager.h"
 
 namespace States {
 
@@ -61,7 +61,7 @@ void GameLoadGameState::OnStateEnter() {
     ResetSaveSlots();
     if (UI::Screens::GameLoadGameView* view = View())
         view->OnViewShow(0.0f);
-    UI::Screens::MoveMenuCamera(Utils::Enums::CameraSpots::LoadGame);
+    Utils::CameraManager::MoveCameraTo(Utils::Enums::CameraSpots::LoadGame);
 }
 
 void GameLoadGameState::OnStateLeave() {

@@ -7,7 +7,6 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "flow/game/session_check.h"
-#include "flow/screens/menu_camera.h"
 #include "flow/states/game_credits_game_state.h"
 #include "flow/states/game_load_game_state.h"
 #include "flow/states/game_new_game_state.h"
@@ -17,6 +16,7 @@
 #include "framework/audio/game_audio_manager.h"
 #include "framework/ui/game_button.h"
 #include "save/save_file.h"
+#include "world/camera/camera_manager.h"
 #include "world/lighting/day_night_manager.h"
 
 namespace States {
@@ -52,7 +52,7 @@ void GameMainMenuState::OnStateEnter() {
         if (first)
             SetDefaultControllerButton(&first->gameObject());
     }
-    UI::Screens::MoveMenuCamera(Utils::Enums::CameraSpots::MainMenu);
+    Utils::CameraManager::MoveCameraTo(Utils::Enums::CameraSpots::MainMenu);
     if (app && app->menuShowcase)
         app->menuShowcase->SetActive(true);
     GameAudioManager::PlayMusic(GameMusicType::Track1, false);

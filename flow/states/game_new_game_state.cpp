@@ -6,13 +6,13 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/label.h"
 #include "flow/screens/game_modes.h"
-#include "flow/screens/menu_camera.h"
 #include "flow/states/game_main_menu_state.h"
 #include "flow/states/game_running_game_state.h"
 #include "framework/application/game_application.h"
 #include "framework/text/localizer.h"
 #include "framework/ui/game_button.h"
 #include "save/save_file.h"
+#include "world/camera/camera_manager.h"
 
 namespace States {
 
@@ -44,7 +44,7 @@ void GameNewGameState::OnStateEnter() {
     OnGameMode(mode);
     if (UI::Screens::GameNewGameView* view = View())
         view->OnViewShow(0.0f);
-    UI::Screens::MoveMenuCamera(Utils::Enums::CameraSpots::NewGame);
+    Utils::CameraManager::MoveCameraTo(Utils::Enums::CameraSpots::NewGame);
     if (!subscribed_) {
         GameButton::OnDeselectingButton.Add(this, &GameNewGameState::OnDeselectingButton);
         subscribed_ = true;

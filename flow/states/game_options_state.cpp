@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/scene_object.h"
-#include "flow/screens/menu_camera.h"
 #include "flow/states/game_main_menu_state.h"
 #include "framework/options/global_options.h"
 #include "framework/ui/game_button.h"
+#include "world/camera/camera_manager.h"
 
 namespace States {
 
@@ -39,7 +39,7 @@ void GameOptionsState::OnStateEnter() {
         GameButton::OnDeselectingButton.Add(this, &GameOptionsState::OnDeselectingButton);
         subscribed_ = true;
     }
-    UI::Screens::MoveMenuCamera(Utils::Enums::CameraSpots::Options);
+    Utils::CameraManager::MoveCameraTo(Utils::Enums::CameraSpots::Options);
 }
 
 void GameOptionsState::OnStateLeave() {

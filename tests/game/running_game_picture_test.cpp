@@ -26,10 +26,10 @@
 #include "engine/render/render_texture.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/ui/rect_transform.h"
-#include "flow/game/temporary_start.h"
 #include "flow/hud/draggable_element.h"
 #include "flow/hud/items_queue.h"
 #include "flow/scene/game_runtime.h"
+#include "flow/states/game_new_game_state.h"
 #include "flow/states/game_running_game_state.h"
 #include "framework/application/game_application.h"
 #include "support/temp_data_dir.h"
@@ -66,7 +66,6 @@ protected:
         render_ = &engine_->AddModule<eng::RenderSystem>(std::move(backend));
         game_ = std::make_unique<Game::GameRuntime>(*engine_,
                                                     Game::GameSceneSettings{MARROWFEN_ASSET_DIR});
-        engine_->scene().Create("TemporaryStart").AddComponent<Game::TemporaryGameStart>();
     }
 
     void TearDown() override {
@@ -121,13 +120,14 @@ float Luma(const std::vector<eng::Color32>& pixels, eng::Vec2 at) {
 }
 
 TEST_F(RunningGamePicture, BoardQueueAndPlacedItemAfterOneTurn) {
-    // Launch, then N in the main menu starts an Endless game.
+    // Launch, then the new-game screen starts an Endless game.
     StepUntil([this] { return App().Launched(); }, 900);
     ASSERT_TRUE(App().Launched());
     Step(90);
-    Input().InjectKey(eng::Key::N, true);
-    Step(1);
-    Input().InjectKey(eng::Key::N, false);
+    auto* newGame = App().ChangeApplicationState<States::GameNewGameState>();
+    ASSERT_NE(newGame, nullptr);
+    newGame->OnGameMode(0);
+    newGame->OnStartGame();
     StepUntil([this] { return App().CurrentState() == &Running(); }, 300);
     ASSERT_EQ(App().CurrentState(), &Running());
     Grid::GameGrid& board = *App().gridManager;

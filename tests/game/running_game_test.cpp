@@ -18,7 +18,6 @@
 #include "engine/io/image_codec.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "flow/game/temporary_start.h"
 #include "flow/hud/draggable_element.h"
 #include "flow/hud/end_game_popup.h"
 #include "flow/hud/items_queue.h"
@@ -26,8 +25,10 @@
 #include "flow/hud/power_up_meter.h"
 #include "flow/hud/power_ups.h"
 #include "flow/hud/score_element.h"
+#include "flow/screens/game_modes.h"
 #include "flow/states/game_end_state.h"
 #include "flow/states/game_main_menu_state.h"
+#include "flow/states/game_new_game_state.h"
 #include "flow/states/game_running_game_state.h"
 #include "framework/audio/game_audio_manager.h"
 #include "framework/options/global_options.h"
@@ -52,10 +53,7 @@ struct ClickCardsOn {
 
 class RunningGameTest : public ::testing::Test {
 protected:
-    RunningGameTest() {
-        // Until the new-game screen starts games, N in the main menu does.
-        world.h.scene().Create("TemporaryStart").AddComponent<Game::TemporaryGameStart>();
-    }
+    RunningGameTest() = default;
 
     GameRunningGameState& Running() { return *world.app().GetState<GameRunningGameState>(); }
     Grid::GameGrid& Board() { return *world.app().gridManager; }
@@ -81,9 +79,11 @@ protected:
     void StartEndless() {
         world.Launch();
         ASSERT_TRUE(world.In<States::GameMainMenuState>());
-        world.input().InjectKey(eng::Key::N, true);
-        world.h.StepFrames(1);
-        world.input().InjectKey(eng::Key::N, false);
+        // New game, Endless (the first mode), Start.
+        auto* newGame = world.app().ChangeApplicationState<States::GameNewGameState>();
+        ASSERT_NE(newGame, nullptr);
+        newGame->OnGameMode(0);
+        newGame->OnStartGame();
         StepUntil([this] { return world.In<GameRunningGameState>(); });
         ASSERT_TRUE(world.In<GameRunningGameState>());
         Settle();
@@ -212,7 +212,7 @@ TEST_F(RunningGameTest, ANewGameIsStoredAfterItsOpeningRunWithAScoreAboveZero) {
     EXPECT_EQ(saved->score, View().scoreElement->totalScore);
     EXPECT_EQ(saved->tiles.size(), 16u);
     EXPECT_EQ(saved->itemQueue.size(), 2u);
-    EXPECT_EQ(saved->config, Game::TemporaryEndlessConfig());
+    EXPECT_EQ(saved->config, UI::Screens::ModePreset(0));
     EXPECT_EQ(Stocks(), (std::vector<int>{1, 2, 1, 0}));
 
     // Its picture is a 512 by 512 JPEG.
@@ -321,7 +321,7 @@ TEST_F(RunningGameTest, StartingAGameDisarmsTheBoard) {
     LeaveForTheMenu();
     ASSERT_TRUE(Board().PowerUpActive());
     world.app().ChangeApplicationState<GameRunningGameState>()->StartGameWithConfig(
-        Game::TemporaryEndlessConfig());
+        UI::Screens::ModePreset(0));
     EXPECT_FALSE(Board().PowerUpActive());
     EXPECT_EQ(Board().moveTile, nullptr);
 }
