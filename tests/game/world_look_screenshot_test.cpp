@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/game_grid.h"
@@ -35,6 +37,7 @@
 #include "framework/databases/game_resource_database.h"
 #include "framework/options/global_options.h"
 #include "support/temp_data_dir.h"
+#include "world/camera/camera_manager.h"
 #include "world/camera/game_camera.h"
 #include "world/effects/game_grid_highlight.h"
 #include "world/effects/game_visual_effect_manager.h"
@@ -89,15 +92,17 @@ protected:
         return *game_->Objects().application;
     }
 
-    // Real time passes on this platform: frames until the condition holds or time is up.
+    // Real time passes on this platform: frames until the condition holds or the frames are
+    // used up.
     bool StepUntil(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames && !done(); ++i)
             engine_->Step();
         return done();
     }
+    // By the game's own clock, which caps a long frame, so a slow frame counts as short.
     void StepSeconds(double seconds) {
-        double until = eng::Time::RealtimeSinceStartup() + seconds;
-        while (eng::Time::RealtimeSinceStartup() < until)
+        double until = eng::Time::UnscaledElapsed() + seconds;
+        while (eng::Time::UnscaledElapsed() < until)
             engine_->Step();
     }
 
@@ -280,6 +285,34 @@ TEST_F(WorldLookScreenshotTest, EffectsAndTheHighlightShowOverTheBoard) {
     StepSeconds(0.25);
     Capture("effects_level_up_and_occupied_highlight");
     grid.gridHighlight->TurnOffHighLight();
+}
+
+// Each menu screen's pose keeps the island behind the menus in view.
+TEST_F(WorldLookScreenshotTest, TheMenuSpotsFrameTheIsland) {
+    ASSERT_TRUE(StepUntil(
+        [this] { return App().CurrentState() == App().GetState<States::GameMainMenuState>(); },
+        2000));
+    using Utils::Enums::CameraSpots;
+    const std::pair<CameraSpots, const char*> spots[] = {{CameraSpots::MainMenu, "MainMenu"},
+                                                         {CameraSpots::LoadGame, "LoadGame"},
+                                                         {CameraSpots::Options, "Options"},
+                                                         {CameraSpots::NewGame, "NewGame"}};
+    for (const auto& [spot, name] : spots) {
+        SCOPED_TRACE(name);
+        Utils::CameraManager::MoveCameraTo(spot);
+        StepSeconds(0.8);
+        auto picture = Capture(std::string("menu_") + name);
+        eng::Vec3 island = Camera().WorldToScreenPoint(eng::Vec3(0.0f));
+        EXPECT_GT(island.z, 0.0f);
+        EXPECT_GT(island.x, kW * 0.2f);
+        EXPECT_LT(island.x, kW * 0.9f);
+        EXPECT_GT(island.y, kH * 0.2f);
+        EXPECT_LT(island.y, kH * 0.8f);
+        // The island stands out from the sea around it.
+        Average middle = Mean(*picture, int(island.x) - 20, int(island.y) - 20, 40, 40);
+        Average corner = Mean(*picture, 0, 0, 60, 60);
+        EXPECT_GT(std::fabs(middle.g - corner.g) + std::fabs(middle.b - corner.b), 30.0f);
+    }
 }
 
 }  // namespace

@@ -156,9 +156,10 @@ TEST(CameraPoseLookupTest, TheFirstMatchOrAnAllZeroMiss) {
     }
 }
 
-// Every screen's pose looks down at the island in the middle of the world, with the island
-// inside its sharp range.
-TEST(CameraSpotsTest, EverySpotHasAPoseLookingAtTheIsland) {
+// Every screen's pose looks down at the sea with the island in the middle of the world well
+// inside its view (the game camera's 45-degree view is 22.5 degrees each side of its axis),
+// and the island inside the sharp range behind the main menus.
+TEST(CameraSpotsTest, EverySpotHasAPoseWithTheIslandInView) {
     std::vector<CameraMenuPosition> poses;
     Utils::FillCameraMenuPositions(poses);
     for (CameraSpots spot : {CameraSpots::MainMenu, CameraSpots::LoadGame, CameraSpots::Options,
@@ -167,13 +168,14 @@ TEST(CameraSpotsTest, EverySpotHasAPoseLookingAtTheIsland) {
         CameraMenuPosition pose;
         ASSERT_TRUE(CameraManager::TryGetMenuPositionRotation(&poses, spot, pose));
         eng::Vec3 forward = eng::EulerToQuat(pose.rotation) * eng::kForward;
-        ASSERT_LT(forward.y, -0.2f);
-        float along = pose.position.y / -forward.y;
-        eng::Vec3 ground = pose.position + forward * along;
-        EXPECT_LT(glm::length(eng::Vec2(ground.x, ground.z)), 8.0f);
+        eng::Vec3 toIsland = -pose.position;
+        float off = std::acos(glm::dot(forward, glm::normalize(toIsland))) * eng::kRad2Deg;
+        EXPECT_LT(off, 15.0f);
+        // Looking down steeply enough that the horizon stays out of the picture.
+        EXPECT_GT(std::asin(-forward.y) * eng::kRad2Deg, 25.0f);
         EXPECT_LT(pose.start, pose.end);
         if (spot == CameraSpots::MainMenu || spot == CameraSpots::Continue) {
-            EXPECT_GT(pose.start, along) << "the island is sharp behind the main menu";
+            EXPECT_GT(pose.start, glm::length(toIsland)) << "the island is sharp behind the menu";
         }
     }
     EXPECT_EQ(poses.size(), 6u);
