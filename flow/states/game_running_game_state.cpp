@@ -373,6 +373,9 @@ void GameRunningGameState::ClearView() {
         view->scoreElement->Clear();
     if (view->powerUpMeter)
         view->powerUpMeter->Clear();
+    // An open offer or a reward still in flight belongs to this game, not the next one.
+    if (view->powerUpSelection)
+        view->powerUpSelection->Clear();
 }
 
 // ---- Back
