@@ -1,20 +1,9 @@
 #include "world/effects/game_grid_highlight.h"
 
-#include "board/game_grid_tile.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
-
-// The tile's header is read only for its inline item test and transform, so the world
-// library needs nothing of the board's at link time.
-void GameGridHighlight::SetHighlightPosition(Grid::GameGridTile* tile, bool useColor) {
-    if (!tile) {
-        TurnOffHighLight();
-        return;
-    }
-    ShowAt(tile->transform().Position(), tile->HasItem(), useColor);
-}
 
 void GameGridHighlight::ShowAt(const eng::Vec3& position, bool occupied, bool useColor) {
     if (!highlight)

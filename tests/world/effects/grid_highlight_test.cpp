@@ -87,6 +87,29 @@ TEST_F(GridHighlightTest, TheShownMarkerGlowsAndItsMotesFollowIt) {
     EXPECT_EQ(highlight->highlight->main.simulationSpace, eng::SimulationSpace::Local);
 }
 
+// What the board hands over: a tile with a place and maybe an item.
+struct StandInTile {
+    eng::Transform& at;
+    bool item = false;
+    eng::Transform& transform() const { return at; }
+    bool HasItem() const { return item; }
+};
+
+TEST_F(GridHighlightTest, ATileIsShownWhereItIsAndTintedByItsItem) {
+    eng::SceneObject& cell = h.scene().Create("Tile");
+    cell.transform().SetPosition({25.0f, 0.0f, 15.0f});
+    StandInTile tile{cell.transform()};
+    highlight->SetHighlightPosition(&tile, true);
+    EXPECT_EQ(marker->transform().Position(), eng::Vec3(25.0f, 0.0f, 15.0f));
+    EXPECT_EQ(MarkerTint(), highlight->highlightColor);
+    tile.item = true;
+    highlight->SetHighlightPosition(&tile, true);
+    EXPECT_EQ(MarkerTint(), highlight->occupiedColor);
+    StandInTile* none = nullptr;
+    highlight->SetHighlightPosition(none, true);
+    EXPECT_FALSE(highlight->IsShown());
+}
+
 TEST_F(GridHighlightTest, AHighlightWithoutAMarkerIgnoresEverything) {
     eng::SceneObject& other = h.scene().Create("Other");
     auto& bare = other.AddComponent<GameGridHighlight>();
