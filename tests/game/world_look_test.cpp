@@ -14,6 +14,7 @@
 #include "board/game_tier_item.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/io/preferences.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
@@ -199,6 +200,37 @@ TEST_F(WorldLookTest, EveryEffectKindPlaysFromItsPoolAndGoesBack) {
     effects->StopVFX(preview, Type::MergePowerUp);
     world.h.StepFrames(1);
     EXPECT_TRUE(effects->PoolFor(Type::MergePowerUp)->IsWaiting(preview));
+}
+
+// Loading the options runs no change action; a night chosen in an earlier run still comes
+// back with the next launch, island and sky included.
+TEST(WorldLookRelaunchTest, ANightChosenBeforeComesBackWithTheNextLaunch) {
+    test::TempDataDir data;
+    {
+        eng::Preferences earlierRun;
+        earlierRun.SetInt("DayNight", 1);
+        earlierRun.Save();
+    }
+    test::Harness h;
+    Game::GameRuntime game(h.engine(), test::GameWorld::Settings());
+    h.StepFrames(test::GameWorld::kLaunchFrames);
+    auto& app = *game.Objects().application;
+    ASSERT_EQ(app.CurrentState(), app.GetState<States::GameMainMenuState>());
+    const auto& night = app.lightDatabase->nightLightSettings;
+    eng::RenderSettings& settings = eng::RenderSystem::Get()->settings();
+    EXPECT_EQ(settings.ambientMode, eng::AmbientMode::Skybox);
+    EXPECT_EQ(settings.skybox, night.skyboxMaterial);
+    EXPECT_LT(AngleBetween(app.directionalLight->transform().Rotation(),
+                           eng::EulerToQuat(night.lightRotation)),
+              0.01f);
+    float showcase = -1.0f;
+    for (eng::Renderer* r : app.menuShowcase->GetComponentsInChildren<eng::Renderer>(true)) {
+        for (const auto& m : r->SharedMaterials()) {
+            if (m && m->HasProperty("_DayNight"))
+                showcase = std::fmax(showcase, m->GetFloat("_DayNight"));
+        }
+    }
+    EXPECT_FLOAT_EQ(showcase, 1.0f);
 }
 
 }  // namespace
