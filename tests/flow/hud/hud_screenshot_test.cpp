@@ -21,6 +21,7 @@
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/window_backend.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/hud/end_game_popup.h"
 #include "flow/hud/power_up_card.h"
@@ -156,6 +157,19 @@ TEST_P(HudScreenshot, BoardWithQueuePowerUpsMeterAndScore) {
     eng::Color panel =
         shot.Mean(Center(*view->scoreElement) + eng::Vec2(pill.width * 0.42f * s, 0.0f), 2);
     EXPECT_GT(Luma(panel), 0.8f);
+
+    // Armed: Delete stands raised with its description above the bar.
+    view->powerUps->deletePowerUp->OnSelectPowerUp();
+    driver->Seconds(0.4);
+    Shot armed = Capture();
+    std::cout << "interface picture: " << armed.Save(Name("armed")) << "\n";
+    eng::ui::Label& description = *view->powerUps->descriptionLabel;
+    ASSERT_TRUE(description.gameObject().ActiveInHierarchy());
+    eng::Rect pillRect = eng::ui::RectOf(description.gameObject())->GetRect();
+    float ds = description.transform().LossyScale().x;
+    EXPECT_GT(
+        Luma(armed.Mean(Center(description) + eng::Vec2(pillRect.width * 0.47f * ds, 0.0f), 1)),
+        0.8f);
 }
 
 TEST_P(HudScreenshot, RewardCardsOpen) {

@@ -47,6 +47,8 @@ public:
         double until = eng::Time::RealtimeSinceStartup() + maxSeconds;
         while (App() && !App()->Launched() && eng::Time::RealtimeSinceStartup() < until)
             engine_.Step();
+        // The menu's camera move and fade settle before a game takes the camera over.
+        Seconds(1.0);
         return App() && App()->Launched();
     }
 
