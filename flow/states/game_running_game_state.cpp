@@ -50,19 +50,6 @@ using Vornhelm::Managers::GameApplication;
 using Vornhelm::Managers::GameVisualEffectManager;
 using DraggableElement = UI::Elements::DraggableElement;
 
-// The end screen takes the final score once it shows one; until then the change of state
-// alone ends the game.
-template <typename T>
-void HandOverScore(T* end, std::int64_t score) {
-    if constexpr (requires { end->SetScore(score); }) {
-        if (end)
-            end->SetScore(score);
-    } else {
-        (void)end;
-        (void)score;
-    }
-}
-
 }  // namespace
 
 // ---- entry and leaving
@@ -350,8 +337,8 @@ bool GameRunningGameState::HasPowerUps() const {
 void GameRunningGameState::OnFinishedGame() {
     UI::Screens::GameRunningView* view = View();
     std::int64_t score = view && view->scoreElement ? view->scoreElement->totalScore : 0;
-    GameEndState* end = ChangeApplicationState<GameEndState>();
-    HandOverScore(end, score);
+    if (GameEndState* end = ChangeApplicationState<GameEndState>())
+        end->SetScore(score);
     ClearView();
 }
 
