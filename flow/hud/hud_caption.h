@@ -1,7 +1,6 @@
 #pragma once
 // A fixed caption of the in-game interface ("Pick a reward", a button's word): its label
-// takes the text of its key from the "Game" table each time it is shown, so a language
-// chosen in the options reaches it.
+// shows the text of its key from the "Game" table, and follows a change of language.
 
 #include <string>
 
@@ -15,6 +14,10 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Refresh();
 };
 
 }  // namespace UI::Elements

@@ -1,11 +1,9 @@
 #include "flow/hud/hud_context.h"
 
-#include <optional>
-
 #include "board/game_grid.h"
 #include "engine/ui/event_system.h"
 #include "framework/application/game_application.h"
-#include "framework/localization/localization_system.h"
+#include "framework/text/localizer.h"
 
 namespace UI::Elements::Hud {
 
@@ -27,11 +25,7 @@ bool BoardBusy(const Grid::GameGrid* board) {
 }
 
 std::string LocalizedText(std::string_view table, std::string_view key) {
-    if (auto* localization = Vornhelm::Localization::LocalizationSystem::Current()) {
-        if (std::optional<std::string> text = localization->Find(table, key))
-            return *text;
-    }
-    return std::string(key);
+    return Localizer::GetLocalizedText(table, key);
 }
 
 void ClearInterfaceSelection() {

@@ -23,8 +23,8 @@ void ArmBoard(Grid::GameGrid* board, Grid::Enums::PowerUp powerUp);
 
 bool BoardBusy(const Grid::GameGrid* board);
 
-// The text of a key of a string table in the selected language (or the fallback one); the
-// key itself when neither has it, so a missing entry shows rather than vanishes.
+// The text of a key of a string table in the selected language (or the fallback one), through
+// the game's one lookup; a missing entry shows as such rather than vanishing.
 std::string LocalizedText(std::string_view table, std::string_view key);
 
 // Drops the gamepad focus (the event system's selection).

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "framework/text/localizer.h"
 #include "hud_fixture.h"
 
 namespace hud_test {
@@ -60,8 +61,9 @@ TEST_F(PowerUpBarTest, TappingDeleteArmsItAndTappingAgainDisarms) {
     EXPECT_TRUE(del.selected);
     EXPECT_EQ(board->powerUp, PowerUp::Delete);
     EXPECT_TRUE(DescriptionShown());
-    // No string tables here: the lookup falls back to showing the key.
-    EXPECT_EQ(bar->descriptionLabel->Text(), "DeleteDescription");
+    // No string tables here: the lookup shows the entry as missing.
+    EXPECT_EQ(bar->descriptionLabel->Text(),
+              Localizer::MissingEntryText("Game", "DeleteDescription"));
     Settle(PowerUpElement::SlideTime);
     EXPECT_EQ(Anchored(del), Raised(del));
 
@@ -86,7 +88,8 @@ TEST_F(PowerUpBarTest, OnlyOneButtonIsRaisedAtATime) {
     EXPECT_EQ(Anchored(del), Rest(del));
     EXPECT_EQ(Anchored(level), Raised(level));
     EXPECT_EQ(board->powerUp, PowerUp::LevelUp);
-    EXPECT_EQ(bar->descriptionLabel->Text(), "LevelUpDescription");
+    EXPECT_EQ(bar->descriptionLabel->Text(),
+              Localizer::MissingEntryText("Game", "LevelUpDescription"));
 }
 
 TEST_F(PowerUpBarTest, UsingTheLastDeleteGreysAndLowersItsButton) {

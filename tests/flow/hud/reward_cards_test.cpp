@@ -11,6 +11,7 @@
 #include "board/game_random.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/text/localizer.h"
 #include "hud_fixture.h"
 
 namespace hud_test {
@@ -239,7 +240,8 @@ TEST_F(RewardTest, TheDescriptionNamesWhatTheCardGives) {
     Open(random, 1);
     Choose(0);  // clears the preset choice
     Choose(0);
-    EXPECT_EQ(panel->rewardDescriptionLabel->Text(), "RewardDescriptionNextItem");
+    EXPECT_EQ(panel->rewardDescriptionLabel->Text(),
+              Localizer::MissingEntryText("Game", "RewardDescriptionNextItem"));
     seed = SeedWithFirstCard(PowerUpType::PowerUp, 1);
     Grid::GameRandom again(seed);
     Open(again, 1);
@@ -247,8 +249,9 @@ TEST_F(RewardTest, TheDescriptionNamesWhatTheCardGives) {
     Choose(0);
     const char* keys[] = {"", "RewardDescriptionMove", "RewardDescriptionsDelete",
                           "RewardDescriptionLevelUp", "RewardDescriptionMerge"};
-    EXPECT_EQ(panel->rewardDescriptionLabel->Text(),
-              keys[static_cast<int>(panel->cards[0]->PowerUp)]);
+    EXPECT_EQ(
+        panel->rewardDescriptionLabel->Text(),
+        Localizer::MissingEntryText("Game", keys[static_cast<int>(panel->cards[0]->PowerUp)]));
 }
 
 TEST_F(RewardTest, AOneCardOfferIsReadyToConfirmAtOnce) {
