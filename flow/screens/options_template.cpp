@@ -28,7 +28,7 @@ constexpr eng::Vec2 kCardSize{1000.0f, 980.0f};
 constexpr eng::Vec2 kTabButton{178.0f, 84.0f};
 constexpr float kTabStep = 188.0f;
 constexpr eng::Vec2 kPanelSize{900.0f, 540.0f};
-constexpr float kRowStep = 88.0f;
+constexpr float kRowStep = 80.0f;
 
 // The rows' y, top first, centred in the panel.
 float RowY(int row, int rows) {
@@ -53,7 +53,7 @@ struct Rows {
 };
 
 eng::SceneObject& Panel(eng::SceneObject& card, const std::string& name) {
-    return Centered(card, name, {0.0f, -20.0f}, kPanelSize);
+    return Centered(card, name, {0.0f, -40.0f}, kPanelSize);
 }
 
 }  // namespace

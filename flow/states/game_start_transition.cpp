@@ -72,10 +72,9 @@ void GameStartTransition::Complete(Vornhelm::State::BaseState& from,
         Uncover(transition);
         return;
     }
-    if (start && !start(*running)) {
-        eng::log::Error("The game could not be started; back to the main menu");
-        running->OnBack();
-    }
+    // A refused start is undone by the running game itself: it returns to this screen.
+    if (start && !start(*running))
+        eng::log::Warning("The game could not be started; the screen that asked stays");
 }
 
 }  // namespace States

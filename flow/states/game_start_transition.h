@@ -2,8 +2,8 @@
 // The way a menu screen leaves for the running game: the screen transition covers it (1 s),
 // then the running game is entered and a game started on it. While that runs the screen's
 // controls are inert and a second start is refused, so a double tap never starts two games.
-// The game starts only when the screen was still current when the cover closed; a start that
-// fails goes back to the main menu instead of leaving an empty board.
+// The game starts only when the screen was still current when the cover closed; a start
+// that the running game refuses brings the player back to the screen that asked.
 
 #include <functional>
 

@@ -26,6 +26,12 @@ void OptionsSlider::Awake() {
     RefreshTitle();
 }
 
+void OptionsSlider::OnEnable() {
+    OptionsElement::OnEnable();
+    // The language may have changed while the widget was hidden.
+    RefreshTitle();
+}
+
 void OptionsSlider::RefreshTitle() {
     if (title)
         title->SetText(Localizer::GetLocalizedText("Options", Enums::ToString(optionsType)));

@@ -35,6 +35,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     eng::ui::Selectable* FindOwnControl() override;
     void RefreshTitle() override;
 };

@@ -25,6 +25,12 @@ void OptionsToggle::Awake() {
     RefreshTitle();
 }
 
+void OptionsToggle::OnEnable() {
+    OptionsElement::OnEnable();
+    // The language may have changed while the widget was hidden.
+    RefreshTitle();
+}
+
 void OptionsToggle::RefreshTitle() {
     if (title)
         title->SetText(Localizer::GetLocalizedText("Options", Enums::ToString(optionsType)));

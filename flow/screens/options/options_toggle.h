@@ -25,6 +25,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     eng::ui::Selectable* FindOwnControl() override;
     void RefreshTitle() override;
 };

@@ -1,0 +1,306 @@
+// Every menu screen as the player sees it, drawn by the real renderer over the menu island,
+// on a wide (1280 by 720) and a tall (720 by 1280) window: the logos, the main menu, the
+// new-game, saved-games and delete screens, the options tabs, the credits and the end of a
+// game. The pictures are kept as PNG files under test-output/screens (or under
+// MARROWFEN_TEST_OUTPUT_DIR). Checks structure, not pixels: each screen's card is light with
+// dark text on it, and the island shows beside or above the card. Needs a display (the
+// offscreen video driver or Xvfb); skips without one.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/time.h"
+#include "engine/io/image_codec.h"
+#include "engine/render/camera.h"
+#include "engine/render/overlay_2d.h"
+#include "engine/render/render_system.h"
+#include "engine/render/render_texture.h"
+#include "engine/sdl/sdl_platform.h"
+#include "engine/ui/rect_transform.h"
+#include "flow/scene/game_runtime.h"
+#include "flow/screens/game_load_game_view.h"
+#include "flow/screens/game_options_view.h"
+#include "flow/screens/menu_views.h"
+#include "flow/states/game_credits_game_state.h"
+#include "flow/states/game_end_state.h"
+#include "flow/states/game_load_game_state.h"
+#include "flow/states/game_main_menu_state.h"
+#include "flow/states/game_new_game_state.h"
+#include "flow/states/game_options_state.h"
+#include "flow/states/game_running_game_state.h"
+#include "framework/application/game_application.h"
+#include "framework/options/global_options.h"
+#include "save/save_file.h"
+#include "support/temp_data_dir.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+using Vornhelm::Managers::GameApplication;
+
+std::filesystem::path OutputFolder() {
+    const char* env = std::getenv("MARROWFEN_TEST_OUTPUT_DIR");
+    std::filesystem::path dir =
+        env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "test-output";
+    return dir / "screens";
+}
+
+float Luma(eng::Color32 c) {
+    return (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b) / 255.0f;
+}
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<eng::Color32> pixels;  // rows bottom-up
+
+    eng::Color32 At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+};
+
+class ScreensScreenshotTest : public ::testing::TestWithParam<eng::Int2> {
+protected:
+    void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
+        size_ = GetParam();
+        eng::SdlPlatform::Options options;
+        options.size = size_;
+        options.hidden = true;
+        auto platform = eng::SdlPlatform::Create(options);
+        if (!platform)
+            GTEST_SKIP() << "no display to render on";
+        auto backend = platform->MakeRenderer();
+        if (!backend)
+            GTEST_SKIP() << "no OpenGL 3.3 context";
+        engine_ = std::make_unique<eng::Engine>(std::move(platform));
+        render_ = &engine_->AddModule<eng::RenderSystem>(std::move(backend));
+        game_ = std::make_unique<Game::GameRuntime>(*engine_,
+                                                    Game::GameSceneSettings{MARROWFEN_ASSET_DIR});
+        Vornhelm::Options::GlobalOptions::SetTutorial(true);
+        tag_ = size_.x > size_.y ? "wide" : "tall";
+    }
+
+    void TearDown() override {
+        game_.reset();
+        engine_.reset();
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
+    }
+
+    GameApplication& App() {
+        return *game_->Objects().application;
+    }
+
+    template <typename T>
+    bool In() {
+        return App().CurrentState() == App().GetState<T>();
+    }
+
+    // Real time passes on this platform.
+    bool StepUntil(const std::function<bool()>& done, double seconds) {
+        double until = eng::Time::RealtimeSinceStartup() + seconds;
+        while (!done() && eng::Time::RealtimeSinceStartup() < until)
+            engine_->Step();
+        return done();
+    }
+    void StepSeconds(double seconds) {
+        StepUntil([] { return false; }, seconds);
+    }
+
+    // The main camera's picture with the interface over it.
+    Picture Capture(const std::string& name) {
+        eng::Camera& camera = *game_->Objects().mainCamera;
+        auto target = eng::RenderTexture::Create(size_.x, size_.y);
+        eng::RenderFrame frame = render_->BuildFrame(camera, size_);
+        frame.layers2D = eng::Overlay2DRegistry::CollectAll(size_);
+        render_->backend()->Render(frame, target.get());
+        Picture picture{size_.x, size_.y, {}};
+        EXPECT_TRUE(
+            render_->backend()->ReadPixels(*target, {0, 0, size_.x, size_.y}, picture.pixels));
+        Keep(picture, name + "_" + tag_);
+        return picture;
+    }
+
+    static void Keep(const Picture& picture, const std::string& name) {
+        std::vector<std::uint8_t> bytes;
+        bytes.reserve(picture.pixels.size() * 3);
+        for (eng::Color32 c : picture.pixels) {
+            bytes.push_back(c.r);
+            bytes.push_back(c.g);
+            bytes.push_back(c.b);
+        }
+        eng::PixelView view{bytes, picture.width, picture.height, 3, eng::ImageOrigin::BottomLeft};
+        auto png = eng::EncodePng(view);
+        ASSERT_TRUE(png.Ok());
+        std::filesystem::path path = OutputFolder() / (name + ".png");
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.Value().data()),
+                  static_cast<std::streamsize>(png.Value().size()));
+        std::cout << "screenshot: " << path.string() << "\n";
+    }
+
+    // The object's rect on screen, in pixels (origin bottom-left), kept inside the picture.
+    eng::RectInt ScreenRect(eng::SceneObject* object) const {
+        eng::ui::RectTransform* rect = object ? eng::ui::RectOf(*object) : nullptr;
+        if (!rect)
+            return {0, 0, 0, 0};
+        auto corners = rect->WorldCorners();
+        int x0 = std::clamp(int(corners[0].x), 0, size_.x - 1);
+        int y0 = std::clamp(int(corners[0].y), 0, size_.y - 1);
+        int x1 = std::clamp(int(corners[2].x), 0, size_.x);
+        int y1 = std::clamp(int(corners[2].y), 0, size_.y);
+        return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+
+    // A light card with dark writing on it: most of it bright, some of it much darker.
+    static void ExpectReadableCard(const Picture& picture, eng::RectInt card) {
+        ASSERT_GT(card.width, 40);
+        ASSERT_GT(card.height, 40);
+        int bright = 0, dark = 0, total = 0;
+        for (int y = card.y + 8; y < card.y + card.height - 8; y += 2) {
+            for (int x = card.x + 8; x < card.x + card.width - 8; x += 2) {
+                float l = Luma(picture.At(x, y));
+                bright += l > 0.75f;
+                dark += l < 0.45f;
+                ++total;
+            }
+        }
+        EXPECT_GT(bright, total / 3) << "the card should be light";
+        EXPECT_GT(dark, total / 200) << "there should be writing on the card";
+    }
+
+    // The share of pixels outside the rect that are neither near-black nor flat: the world
+    // (island and sea) shows there.
+    static float Colourful(const Picture& picture, eng::RectInt skip) {
+        int lively = 0, total = 0;
+        for (int y = 0; y < picture.height; y += 4) {
+            for (int x = 0; x < picture.width; x += 4) {
+                if (x >= skip.x && x < skip.x + skip.width && y >= skip.y &&
+                    y < skip.y + skip.height)
+                    continue;
+                eng::Color32 c = picture.At(x, y);
+                int spread = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+                lively += Luma(c) > 0.15f && spread > 20;
+                ++total;
+            }
+        }
+        return total ? float(lively) / float(total) : 0.0f;
+    }
+
+    eng::SceneObject* Card(Vornhelm::UI::GameBaseView* view) {
+        return view ? view->gameObject().Find("SafeArea/Panel") : nullptr;
+    }
+
+    eng::Int2 size_{0, 0};
+    std::string tag_;
+    std::unique_ptr<eng::Engine> engine_;
+    eng::RenderSystem* render_ = nullptr;
+    test::TempDataDir data_;
+    std::unique_ptr<Game::GameRuntime> game_;
+};
+
+TEST_P(ScreensScreenshotTest, EveryScreenShowsItsCardOverTheIsland) {
+    // The logos, while the launch waits.
+    StepSeconds(2.0);
+    Capture("logos");
+
+    ASSERT_TRUE(StepUntil([this] { return In<States::GameMainMenuState>(); }, 20.0));
+    // The cover fades out and the menu fades in.
+    StepSeconds(2.4);
+    auto* menu = App().GetState<States::GameMainMenuState>();
+    Picture first = Capture("main_menu_first_start");
+    ExpectReadableCard(first, ScreenRect(Card(menu->View())));
+
+    // A game of the first mode, left at once: the menu offers to continue it, and the saved
+    // games list shows it with its picture.
+    App().ChangeApplicationState<States::GameNewGameState>();
+    StepSeconds(1.4);
+    auto* newGame = App().GetState<States::GameNewGameState>();
+    Picture modes = Capture("new_game");
+    ExpectReadableCard(modes, ScreenRect(Card(newGame->View())));
+    newGame->OnGameMode(2);
+    StepSeconds(0.5);
+    Capture("new_game_classic7");
+    newGame->OnGameMode(0);
+    newGame->OnStartGame();
+    ASSERT_TRUE(StepUntil([this] { return In<States::GameRunningGameState>(); }, 6.0));
+    StepSeconds(3.5);
+    Capture("running_game");
+    App().GetState<States::GameRunningGameState>()->OnBack();
+    ASSERT_TRUE(StepUntil([this] { return In<States::GameMainMenuState>(); }, 6.0));
+    StepSeconds(2.4);
+    Picture back = Capture("main_menu");
+    eng::RectInt menuCard = ScreenRect(Card(menu->View()));
+    ExpectReadableCard(back, menuCard);
+    EXPECT_GT(Colourful(back, menuCard), 0.2f) << "the island should show beside the menu";
+
+    App().ChangeApplicationState<States::GameLoadGameState>();
+    StepSeconds(1.4);
+    auto* load = App().GetState<States::GameLoadGameState>();
+    Picture saved = Capture("load_game");
+    ExpectReadableCard(saved, ScreenRect(Card(load->View())));
+    ASSERT_FALSE(load->View()->saveFileElements.empty());
+    load->OnRemoveSave(load->View()->saveFileElements.front());
+    StepSeconds(0.3);
+    Capture("load_game_delete");
+    load->OnCancelDelete();
+
+    App().ChangeApplicationState<States::GameOptionsState>();
+    StepSeconds(1.4);
+    auto* options = App().GetState<States::GameOptionsState>();
+    Picture sound = Capture("options_sound");
+    ExpectReadableCard(sound, ScreenRect(Card(options->View())));
+    const char* tabs[] = {"options_sound", "options_picture", "options_game", "options_display",
+                          "options_language"};
+    for (int i = 1; i < 5; ++i) {
+        options->OnTab(i);
+        StepSeconds(0.4);
+        Capture(tabs[i]);
+    }
+    options->OnTab(0);
+
+    App().ChangeApplicationState<States::GameCreditsGameState>();
+    StepSeconds(1.4);
+    auto* credits = App().GetState<States::GameCreditsGameState>();
+    Picture thanks = Capture("credits");
+    ExpectReadableCard(thanks, ScreenRect(Card(credits->View())));
+
+    // The end of a game, its count finished.
+    App().ChangeApplicationState<States::GameMainMenuState>();
+    StepSeconds(1.2);
+    menu->OnContinueGame();
+    ASSERT_TRUE(StepUntil([this] { return In<States::GameRunningGameState>(); }, 6.0));
+    StepSeconds(3.5);
+    App().GetState<States::GameRunningGameState>()->OnFinishedGame();
+    ASSERT_TRUE(In<States::GameEndState>());
+    StepSeconds(3.4);
+    auto* end = App().GetState<States::GameEndState>();
+    Picture over = Capture("end_of_game");
+    ExpectReadableCard(over, ScreenRect(Card(end->View())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreensScreenshotTest,
+                         ::testing::Values(eng::Int2{1280, 720}, eng::Int2{720, 1280}),
+                         [](const ::testing::TestParamInfo<eng::Int2>& info) {
+                             return info.param.x > info.param.y ? std::string("Wide")
+                                                                : std::string("Tall");
+                         });
+
+}  // namespace
