@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "board/clicky/clicky_bounce.h"
 #include "board/clicky/clicky_particle.h"
@@ -25,6 +26,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/world_text.h"
 #include "framework/databases/game_resource_database.h"
+#include "world/art/icons.h"
 #include "world/art/model.h"
 #include "world/art/models.h"
 
@@ -61,16 +63,18 @@ std::function<const Art::Model&()> Shared(ModelSource make) {
     };
 }
 
-// Stands in for the item's rendered icon: a flat picture of one colour per tier and kind.
-std::shared_ptr<eng::Sprite> PlaceholderIcon(GameItemType type, GameTier tier) {
-    float t = static_cast<float>(tier) / 9.0f;
-    eng::Color color =
-        type == GameItemType::Obstacle
-            ? eng::Lerp(eng::Color::Bytes(150, 150, 150), eng::Color::Bytes(90, 80, 95), t * 2.0f)
-            : eng::Lerp(eng::Color::Bytes(120, 200, 110), eng::Color::Bytes(200, 90, 70), t);
-    auto sprite = eng::Sprite::Create(eng::Texture::Solid(eng::Color32::From(color)));
-    sprite->SetName(ItemPath(type, tier));
-    return sprite;
+// The item's picture, taken from its model the first time a copy is built and shared by every
+// later copy, so placing an item never renders anything.
+using IconSource = std::function<std::shared_ptr<eng::Sprite>()>;
+IconSource SharedIcon(std::function<const Art::Model&()> model, std::string name) {
+    auto cache = std::make_shared<std::shared_ptr<eng::Sprite>>();
+    return [cache, model = std::move(model), name = std::move(name)] {
+        if (!*cache) {
+            *cache = eng::Sprite::Create(Art::ModelPicture(model()));
+            (*cache)->SetName(name);
+        }
+        return *cache;
+    };
 }
 
 void BuildTile(eng::SceneObject& root, const Art::Model& topModel) {
@@ -93,11 +97,12 @@ void BuildQuestMarker(eng::SceneObject& root) {
 }
 
 void BuildItem(eng::SceneObject& root, GameItemType type, GameTier tier, const Art::Model& model,
-               const Art::Model& bonusModel, const Art::Model& plateModel) {
+               std::shared_ptr<eng::Sprite> icon, const Art::Model& bonusModel,
+               const Art::Model& plateModel) {
     auto& item = root.AddComponent<Tier::GameTierItem>();
     item.type = type;
     item.tier = tier;
-    item.iconSprite = PlaceholderIcon(type, tier);
+    item.iconSprite = std::move(icon);
 
     Art::Instantiate(model, root);
     eng::SceneObject* body = root.Find(Art::kModelChild);
@@ -165,9 +170,10 @@ void RegisterBoardTemplates(eng::Templates& templates) {
     auto registerItem = [&](GameItemType type, int t, ModelSource make) {
         auto tier = static_cast<GameTier>(t);
         auto model = Shared(std::move(make));
+        auto icon = SharedIcon(model, ItemPath(type, tier));
         templates.Register(ItemPath(type, tier),
-                           [type, tier, model, bonus, plate](eng::SceneObject& root) {
-                               BuildItem(root, type, tier, model(), bonus(), plate());
+                           [type, tier, model, icon, bonus, plate](eng::SceneObject& root) {
+                               BuildItem(root, type, tier, model(), icon(), bonus(), plate());
                            });
     };
     for (int t = 0; t < kVillageTiers; ++t)
