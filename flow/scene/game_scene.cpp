@@ -32,6 +32,7 @@
 #include "framework/databases/game_resource_database.h"
 #include "framework/databases/glyphs_database.h"
 #include "framework/databases/light_database.h"
+#include "framework/message/message_banner_builder.h"
 #include "framework/message/messaging_system.h"
 #include "framework/options/options_global_volume.h"
 #include "framework/options/options_render_feature_toggler.h"
@@ -39,6 +40,7 @@
 #include "framework/transitions/game_transition_animation.h"
 #include "framework/transitions/game_white_fade.h"
 #include "framework/transitions/transition_shader.h"
+#include "world/art/icons.h"
 #include "world/art/models.h"
 #include "world/camera/camera_spots.h"
 #include "world/camera/game_camera.h"
@@ -290,6 +292,18 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     eng::SceneObject& messages = MakeFullScreen(overlayObject, "Messages");
     messages.SetActive(false);
     app.messagingSystem = &messages.AddComponent<Vornhelm::Message::MessagingSystem>();
+    app.messagingSystem->message = &Vornhelm::Message::BuildMessageBanner(messages);
+    {
+        using Vornhelm::Art::MessageIconSprite;
+        using Vornhelm::Message::MessageType;
+        using ArtIcon = Vornhelm::Art::MessageIcon;
+        app.messagingSystem->iconsList = {
+            {MessageIconSprite(ArtIcon::Error), MessageType::Error},
+            {MessageIconSprite(ArtIcon::Success), MessageType::Success},
+            {MessageIconSprite(ArtIcon::Notification), MessageType::Notification},
+            {MessageIconSprite(ArtIcon::Achievement), MessageType::Achievement},
+        };
+    }
     app.transition = &MakeTransition(overlayObject);
     app.whiteFade = &MakeFlash(overlayObject);
     app.fade = &MakeCover(overlayObject);

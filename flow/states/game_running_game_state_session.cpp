@@ -16,6 +16,7 @@
 #include "flow/hud/score_element.h"
 #include "flow/states/game_running_game_state.h"
 #include "framework/application/game_application.h"
+#include "platform/game_achievement_manager.h"
 #include "world/camera/game_camera.h"
 #include "world/effects/game_grid_highlight.h"
 #include "world/effects/game_visual_effect_manager.h"
@@ -70,6 +71,8 @@ bool GameRunningGameState::StartGameWithConfig(const Save::Structs::GameConfig& 
                                config.mergePowerUps);
     view->scoreElement->Initialize(0);
     view->powerUpMeter->Initialize(NewGameMeterGoal, 0.0f);
+    if (app && app->achievementManager)
+        app->achievementManager->ResetMapAchievements();
     // The interface is set up before the opening check, so its points reach the score and
     // the meter; like every run it ends by saving, so the new session is stored at once.
     gridManager->CheckForMerges();
