@@ -389,7 +389,7 @@ PowerUpInterpolator& BuildFlight(SceneObject& area) {
 }
 
 EndGamePopup& BuildPrompt(SceneObject& area, const Art& art) {
-    const Vec2 size{780.0f, 380.0f};
+    const Vec2 size{640.0f, 400.0f};
     SceneObject& panel = Centered(area, "EndGamePrompt", {0.0f, 0.0f}, size);
     panel.SetActive(false);
     Shadow(panel, art, size, 32.0f);
@@ -397,7 +397,7 @@ EndGamePopup& BuildPrompt(SceneObject& area, const Art& art) {
     auto& prompt = panel.AddComponent<EndGamePopup>();
     prompt.canvasGroup = &panel.AddComponent<eng::ui::CanvasGroup>();
     prompt.canvasGroup->alpha = 0.0f;
-    SceneObject& text = Node(panel, "Description", {0.5f, 1.0f}, {0.0f, -36.0f}, {680.0f, 180.0f});
+    SceneObject& text = Node(panel, "Description", {0.5f, 1.0f}, {0.0f, -34.0f}, {560.0f, 190.0f});
     prompt.descriptionLabel = &Text(text, "", 36.0f, kInk);
     prompt.endgameButton = &WordButton(panel, art, "EndGame", "EndGameButton", {0.0f, -110.0f},
                                        {380.0f, 104.0f}, kCoral);
@@ -459,6 +459,10 @@ void BuildRunningHud(SceneObject& root, UI::Screens::GameRunningView& view,
               P{{1, 0.5f}, {1, 0.5f}, {-kEdge, 60.0f}}),
         Place(scoreBlock, P{{0.5f, 1}, {0.5f, 1}, {0.0f, -kEdge}},
               P{{0.5f, 1}, {0.5f, 1}, {20.0f, -kEdge}}),
+        // The end prompt leaves the power-ups free: the player may still use one.
+        // On a tall screen it also keeps between the turn buttons.
+        Place(view.endGamePrompt->gameObject(), P{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 60.0f}},
+              P{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 200.0f}, 0.88f}),
         // The reward panel keeps clear of the score on a wide screen.
         Place(view.powerUpSelection->gameObject(), P{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -40.0f}},
               P{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}}),

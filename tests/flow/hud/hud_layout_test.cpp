@@ -193,7 +193,12 @@ TEST_P(HudLayout, EndPromptAndItsButtonFitTheSafeArea) {
     prompt.gameObject().SetActive(true);
     prompt.Show(UI::Elements::Enums::EndGamePopupReason::NoSpace);
     driver->Seconds(0.7);
-    ExpectInside({"Prompt", ScreenRect(prompt)});
+    Control panel{"Prompt", ScreenRect(prompt)};
+    ExpectInside(panel);
+    // Everything on the board stays free to use while the prompt is up: a power-up may
+    // still make room.
+    for (const Control& c : BoardControls())
+        EXPECT_FALSE(Overlap(panel.screen, c.screen)) << c.name;
     Control button{"EndGame", ScreenRect(*prompt.endgameButton)};
     ExpectInside(button);
     ExpectTouchSized(button);
