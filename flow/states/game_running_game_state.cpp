@@ -63,6 +63,7 @@ GameRunningGameState::~GameRunningGameState() {
 }
 
 void GameRunningGameState::OnStateEnter() {
+    leaving_ = false;
     UI::Screens::GameRunningView* view = View();
     if (!view)
         view = SetupView();
@@ -368,8 +369,9 @@ void GameRunningGameState::ClearView() {
 // ---- Back
 
 void GameRunningGameState::OnBack() {
-    if (gridManager && gridManager->BoardBusy())
+    if (leaving_ || (gridManager && gridManager->BoardBusy()))
         return;
+    leaving_ = true;
     ClearView();
     GameApplication* app = GameApplication::Instance();
     Vornhelm::UI::GameTransitionAnimation* transition = app ? app->transition : nullptr;

@@ -138,6 +138,8 @@ private:
 
     Game::BoardInput boardInput_;
     bool buttonsBound_ = false;
+    // Back has started the way out: a second Back (button or Escape) during it does nothing.
+    bool leaving_ = false;
 };
 
 }  // namespace States

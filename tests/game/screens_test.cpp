@@ -433,6 +433,22 @@ TEST_F(ScreensTest, StartAndContinueIgnoreFurtherClicksWhileTheirCoverCloses) {
     EXPECT_EQ(Profile().levelSessions.size(), 2u);
 }
 
+TEST_F(ScreensTest, ASecondBackWhileTheGameIsLeftDoesNotHoldTheWayOut) {
+    Launch();
+    StartMode(0);
+    Click(Running().View()->backButton);
+    H().AdvanceSeconds(0.5);
+    // Escape, then the button again, while the cover closes.
+    Input().InjectKey(eng::Key::Escape, true);
+    H().StepFrames(1);
+    Input().InjectKey(eng::Key::Escape, false);
+    H().StepFrames(1);
+    Running().OnBack();
+    // The first Back's cover (1 s) and hold (1 s) end on time; a restarted one would not.
+    H().AdvanceSeconds(1.6);
+    EXPECT_TRUE(In<GameMainMenuState>());
+}
+
 TEST_F(ScreensTest, AStartWhoseScreenChangedMeanwhileStartsNoGameAndUncovers) {
     Launch();
     Click(State<GameMainMenuState>().View()->newButton);
