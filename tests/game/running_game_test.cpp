@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/game_grid.h"
@@ -61,9 +63,18 @@ protected:
     UI::Elements::ItemsQueue& Queue() { return *View().itemsQueue; }
     Save::SaveFile& Profile() { return *world.app().SaveFile; }
 
+    // Steps frames until done. Saves and pictures are written on a worker thread, so past
+    // maxFrames it keeps stepping for a few seconds of real time before giving up: a loaded
+    // machine must not turn a slow write into a failure.
     void StepUntil(const std::function<bool()>& done, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0; !done(); ++i) {
+            if (i >= maxFrames && std::chrono::steady_clock::now() > giveUp)
+                return;
             world.h.StepFrames(1);
+            if (i >= maxFrames)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     const SaveSession* Stored() {
@@ -93,6 +104,13 @@ protected:
     void Settle() {
         StepUntil([this] { return !Board().CheckingMerges(); });
         StepUntil([this] { return Stored() != nullptr && !Running().isSavingThumbnail; }, 600);
+        StepUntil(
+            [this] {
+                const SaveSession* s = Stored();
+                return s && s->id &&
+                       eng::fs::FileExists(Save::SaveFile::GetSessionScreenshotPath(*s->id));
+            },
+            600);
         world.h.StepFrames(2);
     }
 
