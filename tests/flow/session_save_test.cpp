@@ -145,9 +145,7 @@ TEST_F(SessionSaveTest, ASessionRemovedDuringTheWriteGetsNoThumbnail) {
     BeginGame(4, 4, 1);
     eng::Task<void> save = state->SaveGame();
     app->SaveFile->RemoveLevelSession(state->SaveId);
-    for (int i = 0; i < 120 && !save.IsDone(); ++i)
-        harness.StepFrames(1);
-    ASSERT_TRUE(save.IsDone());
+    ASSERT_TRUE(harness.StepUntil([&] { return save.IsDone(); }, 120));
     EXPECT_FALSE(save.Failed());
     harness.StepFrames(3);
     EXPECT_FALSE(ThumbnailExists(state->SaveId));

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/headless_platform.h"
@@ -39,6 +42,25 @@ public:
         auto frames = static_cast<int>(platform_->fixedClock().StepsFor(seconds));
         StepFrames(frames);
         return frames;
+    }
+
+    // Steps frames until done() holds. Saves and pictures are written on worker threads,
+    // which the fixed clock does not wait for: once `frames` have passed it goes on stepping
+    // with short real-time pauses, for up to `patience` seconds, so a loaded machine cannot
+    // turn a slow write into a failure. Returns done().
+    bool StepUntil(const std::function<bool()>& done, int frames = 600, double patience = 20.0) {
+        const auto giveUp = std::chrono::steady_clock::now() +
+                            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                std::chrono::duration<double>(patience));
+        for (int i = 0; !done(); ++i) {
+            if (i >= frames) {
+                if (std::chrono::steady_clock::now() > giveUp)
+                    return false;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            engine_->Step();
+        }
+        return true;
     }
 
     // Full path from a root, e.g. "Canvas/GameMainMenuView/Play"; inactive objects included.
