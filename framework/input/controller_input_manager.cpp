@@ -86,6 +86,11 @@ eng::Vec2 ControllerInputManager::GetStickValue(eng::GamepadButton stick) {
     return eng::Vec2(0.0f);
 }
 
+eng::GamepadFamily ControllerInputManager::Family() {
+    const eng::GamepadState* pad = CurrentGamepad();
+    return pad ? pad->family : eng::GamepadFamily::Other;
+}
+
 void ControllerInputManager::Vibrate() {
     const eng::GamepadState* pad = CurrentGamepad();
     eng::InputSystem* input = eng::InputSystem::Current();

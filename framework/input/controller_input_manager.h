@@ -1,7 +1,7 @@
 #pragma once
 // The gamepad part of board input: watches whether a gamepad is present and tells the
-// interface when one comes or goes, answers button and stick questions, and in the running
-// game clears the interface selection while a gamepad is present.
+// interface when one comes or goes, answers button, stick and family questions, and in the
+// running game clears the interface selection while a gamepad is present.
 
 #include "engine/base/event.h"
 #include "engine/base/math.h"
@@ -28,6 +28,9 @@ public:
     static bool GetButton(eng::GamepadButton button, Enum::InputState state, bool clearEventSystem);
     // Only the two stick presses name a stick; anything else, or no gamepad, gives (0, 0).
     static eng::Vec2 GetStickValue(eng::GamepadButton stick);
+    // The current gamepad's kind, which picks its button glyphs; Other without a gamepad,
+    // so the glyphs fall back to the generic set.
+    static eng::GamepadFamily Family();
     // Low and high motors at 0.1 and 0.2 on the current gamepad; nothing stops them.
     static void Vibrate();
 };
