@@ -2,12 +2,18 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/event_system.h"
 
 namespace Vornhelm::Input {
 
 namespace {
+
+eng::Micros Now() {
+    const eng::Engine* engine = eng::Engine::Current();
+    return engine ? engine->clock().Unscaled() : 0;
+}
 
 const eng::GamepadState* CurrentGamepad() {
     const eng::InputSystem* input = eng::InputSystem::Current();
@@ -29,9 +35,11 @@ bool AddStartHandler() {
 
 bool ControllerInputManager::connected = false;
 eng::Event<bool> ControllerInputManager::OnControllerConnectionUpdate;
+ControllerInputManager::Rumble ControllerInputManager::rumble_;
 [[maybe_unused]] static const bool kStartHandlerAdded = AddStartHandler();
 
 void ControllerInputManager::Update() {
+    StopRumbleWhenDue();
     const eng::GamepadState* pad = CurrentGamepad();
     if (pad && IsVirtualDevice(*pad))
         return;
@@ -94,8 +102,22 @@ eng::GamepadFamily ControllerInputManager::Family() {
 void ControllerInputManager::Vibrate() {
     const eng::GamepadState* pad = CurrentGamepad();
     eng::InputSystem* input = eng::InputSystem::Current();
-    if (pad && input)
-        input->Rumble(pad->id, 0.1f, 0.2f);
+    if (!pad || !input)
+        return;
+    // A pulse on another pad would otherwise be left running for good.
+    if (rumble_.pad >= 0 && rumble_.pad != pad->id)
+        input->Rumble(rumble_.pad, 0.0f, 0.0f);
+    input->Rumble(pad->id, 0.1f, 0.2f);
+    rumble_ = {pad->id, Now() + kVibrationTime};
+}
+
+void ControllerInputManager::StopRumbleWhenDue() {
+    if (rumble_.pad < 0 || Now() < rumble_.endsAt)
+        return;
+    // An unplugged pad is ignored by the input system, so this is safe after it leaves.
+    if (eng::InputSystem* input = eng::InputSystem::Current())
+        input->Rumble(rumble_.pad, 0.0f, 0.0f);
+    rumble_ = {};
 }
 
 }  // namespace Vornhelm::Input

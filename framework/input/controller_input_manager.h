@@ -5,6 +5,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/math.h"
+#include "engine/base/time_units.h"
 #include "engine/input/devices.h"
 #include "framework/input/controller_input_part.h"
 #include "framework/input/input_state.h"
@@ -31,8 +32,19 @@ public:
     // The current gamepad's kind, which picks its button glyphs; Other without a gamepad,
     // so the glyphs fall back to the generic set.
     static eng::GamepadFamily Family();
-    // Low and high motors at 0.1 and 0.2 on the current gamepad; nothing stops them.
+    // Low and high motors at 0.1 and 0.2 on the current gamepad for kVibrationTime of
+    // unscaled time; the presence watch stops them, since the pad keeps rumbling until told.
     static void Vibrate();
+    static constexpr eng::Micros kVibrationTime = eng::SecondsToMicros(0.25);
+
+private:
+    // The pad left rumbling by Vibrate and when it must stop; -1 when none is.
+    struct Rumble {
+        int pad = -1;
+        eng::Micros endsAt = 0;
+    };
+    static Rumble rumble_;
+    static void StopRumbleWhenDue();
 };
 
 }  // namespace Vornhelm::Input

@@ -218,6 +218,17 @@ TEST_F(ControllerTest, VibrateSetsTheCurrentPadsMotors) {
     ASSERT_NE(pad, nullptr);
     EXPECT_FLOAT_EQ(pad->motorLow, 0.1f);
     EXPECT_FLOAT_EQ(pad->motorHigh, 0.2f);
+
+    // The pulse is short: the motors are stopped once it has run, not left on for good.
+    world.h.StepFrames(2);
+    pad = world.input().Snapshot().CurrentGamepad();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_FLOAT_EQ(pad->motorLow, 0.1f);
+    world.h.AdvanceSeconds(1.0);
+    pad = world.input().Snapshot().CurrentGamepad();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->motorLow, 0.0f);
+    EXPECT_EQ(pad->motorHigh, 0.0f);
 }
 
 }  // namespace
