@@ -125,6 +125,10 @@ bool SdlPlatform::PollEvents() {
     bool keepRunning = true;
     InputSystem* input = InputSystem::Current();
     Engine* engine = Engine::Current();
+    // The input system may have come after the window (the game adds it with its scene), so
+    // its window metrics are refreshed every frame: without them every pointer position
+    // would be turned upside down against a zero-height window.
+    UpdateInputMetrics();
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         if (input)
