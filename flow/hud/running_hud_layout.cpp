@@ -31,6 +31,7 @@
 #include "flow/hud/power_ups.h"
 #include "flow/hud/score_element.h"
 #include "flow/tutorial/game_tutorial.h"
+#include "flow/tutorial/tutorial_layout.h"
 #include "flow/views/game_running_view.h"
 #include "framework/ui/game_button.h"
 #include "framework/ui/game_safe_area.h"
@@ -444,8 +445,7 @@ void BuildRunningHud(SceneObject& root, UI::Screens::GameRunningView& view,
     flight.powerUps = view.powerUps;
     view.powerUpSelection->interpolator = &flight;
 
-    SceneObject& tutorial = Stretched(root, "Tutorial");
-    view.tutorial = &tutorial.AddComponent<Tutorial::GameTutorial>();
+    view.tutorial = &Tutorial::BuildTutorial(root, view);
 
     // The queue keeps its own scale: a card's drop distance is counted in its units.
     using P = HudLayout::Placement;
