@@ -46,7 +46,7 @@ void BuildCreditsView(eng::SceneObject& root) {
     for (const Line& line : kLines) {
         eng::SceneObject& object = Centered(card, line.key, {0.0f, line.y}, {740.0f, 96.0f});
         Caption(object, line.key, line.size, line.heading ? Style::kInk : Style::kInkSoft,
-                line.heading ? Font::Display : Font::Body);
+                line.heading ? Font::Display : Font::Body, "Screens", Lines::Wrapped);
     }
     view.backButton =
         &WordButton(card, art, "Back", "Back", {0.0f, -362.0f}, {420.0f, 104.0f}, Style::kLeaf);

@@ -61,7 +61,7 @@ eng::SceneObject& MakeDeletePopup(eng::SceneObject& root, const Style::Art& art,
     Caption(Centered(card, "Title", {0.0f, 140.0f}, {640.0f, 84.0f}), "DeleteTitle",
             Style::kTitleSize - 12.0f, Style::kInk);
     Caption(Centered(card, "Question", {0.0f, 36.0f}, {620.0f, 110.0f}), "DeleteQuestion",
-            Style::kBodyText, Style::kInkSoft, Font::Body);
+            Style::kBodyText, Style::kInkSoft, Font::Body, "Screens", Lines::Wrapped);
     view.cancelButton = &WordButton(card, art, "Cancel", "Cancel", {-160.0f, -128.0f},
                                     {280.0f, 100.0f}, Style::kCreamDeep, Style::kInk);
     view.deleteButton = &WordButton(card, art, "Delete", "Delete", {160.0f, -128.0f},
@@ -87,7 +87,8 @@ void BuildLoadGameView(eng::SceneObject& root) {
             Style::kTitleSize, Style::kInk);
     view.content = &MakeList(card, art);
     eng::SceneObject& empty = Centered(card, "Empty", {0.0f, 20.0f}, {760.0f, 200.0f});
-    Caption(empty, "NoSavedGames", Style::kBodyText + 4.0f, Style::kInkSoft, Font::Body);
+    Caption(empty, "NoSavedGames", Style::kBodyText + 4.0f, Style::kInkSoft, Font::Body, "Screens",
+            Lines::Wrapped);
     view.emptyNotice = &empty;
     view.backButton = &WordButton(card, art, "Back", "Back", {0.0f, -384.0f}, {420.0f, 104.0f},
                                   Style::kCreamDeep, Style::kInk);

@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/screens/menu_views.h"
 #include "flow/screens/screen_layout.h"
@@ -25,6 +26,7 @@ constexpr eng::Vec2 kCardSize{640.0f, 980.0f};
 constexpr eng::Vec2 kWideButton{520.0f, 104.0f};
 constexpr eng::Vec2 kHalfButton{250.0f, 92.0f};
 constexpr eng::Vec2 kLinkButton{520.0f, 80.0f};
+constexpr eng::Vec2 kColumnSize{560.0f, 560.0f};
 
 // The launch's logo when there is one (it is drawn once, in software); else a small one.
 std::shared_ptr<eng::Sprite> EmblemSprite() {
@@ -50,18 +52,26 @@ void BuildMainMenuView(eng::SceneObject& root) {
     Caption(Centered(card, "Tagline", {0.0f, 166.0f}, {580.0f, 44.0f}), "MenuTagline",
             Style::kSmallText + 4.0f, Style::kInkSoft, Font::Body);
 
+    // A column that closes up when Continue is hidden, so the menu never shows a gap.
+    eng::SceneObject& buttons = Centered(card, "Buttons", {0.0f, -158.0f}, kColumnSize);
+    auto& column = buttons.AddComponent<eng::ui::VerticalLayoutGroup>();
+    column.spacing = 14.0f;
+    column.childAlignment = eng::ui::Alignment::MiddleCenter;
+    column.childForceExpandWidth = false;
+    column.childForceExpandHeight = false;
     view.continueButton =
-        &WordButton(card, art, "Continue", "Continue", {0.0f, 70.0f}, kWideButton, Style::kLeaf);
-    view.newButton = &WordButton(card, art, "New", "NewGame", {0.0f, -48.0f}, kWideButton,
+        &WordButton(buttons, art, "Continue", "Continue", {0.0f, 0.0f}, kWideButton, Style::kLeaf);
+    view.newButton = &WordButton(buttons, art, "New", "NewGame", {0.0f, 0.0f}, kWideButton,
                                  Style::kCreamDeep, Style::kInk);
-    view.loadButton = &WordButton(card, art, "Load", "LoadGame", {0.0f, -166.0f}, kWideButton,
+    view.loadButton = &WordButton(buttons, art, "Load", "LoadGame", {0.0f, 0.0f}, kWideButton,
                                   Style::kCreamDeep, Style::kInk);
-    view.optionsButton = &WordButton(card, art, "Options", "Options", {-135.0f, -280.0f},
-                                     kHalfButton, Style::kCreamDeep, Style::kInk);
-    view.creditsButton = &WordButton(card, art, "Credits", "Credits", {135.0f, -280.0f},
-                                     kHalfButton, Style::kCreamDeep, Style::kInk);
+    eng::SceneObject& row = Centered(buttons, "More", {0.0f, 0.0f}, {kWideButton.x, kHalfButton.y});
+    view.optionsButton = &WordButton(row, art, "Options", "Options", {-135.0f, 0.0f}, kHalfButton,
+                                     Style::kCreamDeep, Style::kInk);
+    view.creditsButton = &WordButton(row, art, "Credits", "Credits", {135.0f, 0.0f}, kHalfButton,
+                                     Style::kCreamDeep, Style::kInk);
     view.discordButton =
-        &WordButton(card, art, "Community", "Community", {0.0f, -386.0f}, kLinkButton, Style::kSky);
+        &WordButton(buttons, art, "Community", "Community", {0.0f, 0.0f}, kLinkButton, Style::kSky);
     view.applicationVersionLabel =
         &Text(Centered(card, "Version", {0.0f, -458.0f}, {560.0f, 36.0f}), "", Style::kSmallText,
               Style::kInkSoft);

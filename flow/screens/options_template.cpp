@@ -77,6 +77,7 @@ void BuildOptionsView(eng::SceneObject& root) {
         // The chosen tab stays marked until another is chosen.
         tab.selectionBehaviour = GameButton::SelectionBehaviour::ManualDeselect;
         eng::SceneObject& label = Stretched(tab.gameObject(), "Label");
+        eng::ui::RectOf(label)->SetSizeDelta({-20.0f, 0.0f});
         tab.buttonLabel = &Caption(label, tabKeys[i], Style::kSmallText + 4.0f, Style::kInk);
         tab.gameObject().SetActive(true);
         view.tabButtons.push_back(&tab);

@@ -22,7 +22,8 @@ void SaveFileElement::Initialize(const Save::Structs::SaveSession& session) {
             "Game", UI::Screens::ModeLabelKey(session.config.gameMode)));
     }
     if (scoreLabel)
-        scoreLabel->SetText(eng::ToText(session.score));
+        scoreLabel->SetText(
+            eng::Format(Localizer::GetLocalizedText("Screens", "SlotScore"), session.score));
     session_ = session;
     TryAssignSessionScreenshot(saveId, sessionImage, defaultSprite);
 }

@@ -60,7 +60,7 @@ void BuildSaveSlot(eng::SceneObject& root, std::shared_ptr<eng::Sprite> defaultP
     eng::SceneObject& score =
         Node(face, "Score", {1.0f, 0.5f}, {-(kRemove + 40.0f), 0.0f}, {150.0f, 64.0f});
     Picture(score, art.pill, Style::kGold, 32.0f);
-    slot.scoreLabel = &Text(score, "0", Style::kBodyText, Style::kInk, Font::Display);
+    slot.scoreLabel = &Text(score, "0", Style::kBodyText - 2.0f, Style::kInk, Font::Display);
     open.gameObject().SetActive(true);
     slot.slotButton = &open;
 

@@ -23,6 +23,7 @@ constexpr float kCardSpriteCorner = 32.0f;
 constexpr float kRingCorner = 40.0f;
 constexpr float kShadowFade = 18.0f;
 constexpr float kRingGap = 11.0f;
+constexpr float kCaptionInset = 18.0f;
 
 }  // namespace
 
@@ -96,8 +97,9 @@ eng::ui::Label& Text(eng::SceneObject& object, const std::string& text, float si
 }
 
 eng::ui::Label& Caption(eng::SceneObject& object, const std::string& key, float size,
-                        eng::Color color, Font font, const std::string& table) {
+                        eng::Color color, Font font, const std::string& table, Lines lines) {
     eng::ui::Label& label = Text(object, key, size, color, font);
+    label.SetWrap(lines == Lines::Wrapped);
     auto& caption = object.AddComponent<LocalizedLabel>();
     caption.table = table;
     caption.key = key;
@@ -138,6 +140,8 @@ Vornhelm::UI::GameButton& WordButton(eng::SceneObject& parent, const Style::Art&
                                      eng::Color text) {
     Vornhelm::UI::GameButton& button = FaceButton(parent, art, name, position, size, face);
     eng::SceneObject& label = Stretched(button.gameObject(), "Label");
+    // Room at the rounded ends, so a long word never touches them.
+    eng::ui::RectOf(label)->SetSizeDelta({-2.0f * kCaptionInset, 0.0f});
     button.buttonLabel = &Caption(label, key, Style::kButtonText, text);
     button.gameObject().SetActive(true);
     return button;

@@ -45,10 +45,12 @@ void Shadow(eng::SceneObject& parent, const Style::Art& art, eng::Vec2 size, flo
 enum class Font { Body, Display };
 eng::ui::Label& Text(eng::SceneObject& object, const std::string& text, float size,
                      eng::Color color, Font font = Font::Body);
-// Text of a key in a string table ("Screens" unless told), kept in the current language.
+// Text of a key in a string table ("Screens" unless told), kept in the current language and
+// made smaller when a language's text is too long for the rect. One line unless told.
+enum class Lines { One, Wrapped };
 eng::ui::Label& Caption(eng::SceneObject& object, const std::string& key, float size,
                         eng::Color color, Font font = Font::Display,
-                        const std::string& table = "Screens");
+                        const std::string& table = "Screens", Lines lines = Lines::One);
 
 // A card: shadow and rounded face, placed like Node. Returns the card's object.
 eng::SceneObject& Card(eng::SceneObject& parent, const Style::Art& art, const std::string& name,

@@ -32,6 +32,7 @@
 #include "flow/screens/game_load_game_view.h"
 #include "flow/screens/game_options_view.h"
 #include "flow/screens/menu_views.h"
+#include "flow/screens/options/options_localization.h"
 #include "flow/states/game_credits_game_state.h"
 #include "flow/states/game_end_state.h"
 #include "flow/states/game_load_game_state.h"
@@ -41,6 +42,7 @@
 #include "flow/states/game_running_game_state.h"
 #include "framework/application/game_application.h"
 #include "framework/options/global_options.h"
+#include "framework/ui/game_toggle.h"
 #include "save/save_file.h"
 #include "support/temp_data_dir.h"
 
@@ -294,6 +296,33 @@ TEST_P(ScreensScreenshotTest, EveryScreenShowsItsCardOverTheIsland) {
     auto* end = App().GetState<States::GameEndState>();
     Picture over = Capture("end_of_game");
     ExpectReadableCard(over, ScreenRect(Card(end->View())));
+    end->OnBackToMainMenu();
+
+    // The longer German captions still fit their buttons.
+    App().ChangeApplicationState<States::GameOptionsState>();
+    Vornhelm::Options::OptionsLocalization* german = nullptr;
+    for (auto* entry : options->View()->languageSettings) {
+        auto* language = dynamic_cast<Vornhelm::Options::OptionsLocalization*>(entry);
+        if (language && language->locale == "German (de)")
+            german = language;
+    }
+    ASSERT_NE(german, nullptr);
+    options->OnTab(4);
+    StepSeconds(0.3);
+    german->ToggleControl()->SetIsOn(true);
+    options->OnTab(0);
+    StepSeconds(1.4);
+    Capture("options_sound_de");
+    App().ChangeApplicationState<States::GameNewGameState>();
+    StepSeconds(1.4);
+    Capture("new_game_de");
+    App().ChangeApplicationState<States::GameLoadGameState>();
+    StepSeconds(1.4);
+    Capture("load_game_de");
+
+    App().ChangeApplicationState<States::GameMainMenuState>();
+    StepSeconds(1.6);
+    Capture("main_menu_de");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreensScreenshotTest,

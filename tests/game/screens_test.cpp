@@ -320,14 +320,15 @@ TEST_F(ScreensTest, MenuButtonsMoveBetweenScreensAndBackComesHome) {
         std::type_index state;
     };
     const Case cases[] = {
-        {"Options", "GameOptionsView", typeid(States::GameOptionsState)},
-        {"Credits", "GameCreditsView", typeid(States::GameCreditsGameState)},
+        {"More/Options", "GameOptionsView", typeid(States::GameOptionsState)},
+        {"More/Credits", "GameCreditsView", typeid(States::GameCreditsGameState)},
         {"New", "GameNewGameView", typeid(States::GameNewGameState)},
         {"Load", "GameLoadGameView", typeid(States::GameLoadGameState)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        Click(H().Object(std::string("CanvasOverlay/GameMainMenuView/SafeArea/Panel/") + c.button));
+        Click(H().Object(std::string("CanvasOverlay/GameMainMenuView/SafeArea/Panel/Buttons/") +
+                         c.button));
         ASSERT_EQ(App().CurrentState(), App().GetState(c.state));
         H().AdvanceSeconds(1.2);
         Click(H().Object(std::string("CanvasOverlay/") + c.view + "/SafeArea/Panel/Back"));
@@ -344,7 +345,7 @@ TEST_F(ScreensTest, AHiddenScreenIgnoresItsButtonsUntilItShowsAgain) {
     H().AdvanceSeconds(1.2);
     // The menu's buttons are inert (and its view switched off) while another screen shows.
     EXPECT_FALSE(menu->newButton->Interactable());
-    Click(H().Object("CanvasOverlay/GameMainMenuView/SafeArea/Panel/New"));
+    Click(H().Object("CanvasOverlay/GameMainMenuView/SafeArea/Panel/Buttons/New"));
     EXPECT_TRUE(In<GameOptionsState>());
     Click(State<GameOptionsState>().View()->backButton);
     EXPECT_TRUE(menu->newButton->Interactable());
@@ -1090,6 +1091,7 @@ TEST_F(ScreensTest, EveryKeyTheGameLooksUpIsInEveryStringTable) {
     }
     for (int n = 1; n <= 10; ++n)
         used.emplace("Game", "Tutorial_" + std::to_string(n));
+    used.emplace("Screens", "SlotScore");
     for (int type = 0; type <= static_cast<int>(OptionsType::ClickCards); ++type) {
         auto option = static_cast<OptionsType>(type);
         if (option != OptionsType::Defaults)
