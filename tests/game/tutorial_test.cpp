@@ -1,0 +1,141 @@
+// The first-game tutorial in the whole game, headless: its ten texts come in one after
+// another on Continue, it holds the first card until the drag has been explained, waits for
+// a drop and then for a merge made after its fourth text, opens its cut-out over the part
+// each text is about, and once finished stores its flag and stays away from later games.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/game_grid.h"
+#include "engine/core/scene_object.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "flow/hud/draggable_element.h"
+#include "flow/hud/items_queue.h"
+#include "flow/states/game_main_menu_state.h"
+#include "flow/states/game_new_game_state.h"
+#include "flow/states/game_running_game_state.h"
+#include "flow/tutorial/game_tutorial.h"
+#include "flow/tutorial/game_tutorial_highlight.h"
+#include "flow/views/game_running_view.h"
+#include "framework/options/global_options.h"
+#include "framework/text/localizer.h"
+#include "game_world.h"
+
+namespace {
+
+using Grid::Enums::GameItemType;
+using Grid::Enums::GameTier;
+using States::GameRunningGameState;
+using Tutorial::GameTutorial;
+using UI::Elements::DraggableElement;
+using Vornhelm::Options::GlobalOptions;
+
+class TutorialTest : public ::testing::Test {
+protected:
+    GameRunningGameState& Running() { return *world.app().GetState<GameRunningGameState>(); }
+    GameTutorial& Tut() { return *Running().View()->tutorial; }
+
+    void StartEndless() {
+        world.Launch();
+        ASSERT_TRUE(world.In<States::GameMainMenuState>());
+        auto* newGame = world.app().ChangeApplicationState<States::GameNewGameState>();
+        ASSERT_NE(newGame, nullptr);
+        newGame->OnGameMode(0);
+        newGame->OnStartGame();
+        world.h.StepUntil([this] { return world.In<GameRunningGameState>(); });
+        ASSERT_TRUE(world.In<GameRunningGameState>());
+        // The entry transition, then the first text's delay and fade.
+        world.h.AdvanceSeconds(3.5);
+    }
+
+    void Continue() {
+        Tut().OnContinueButton();
+        world.h.AdvanceSeconds(1.2);
+    }
+
+    bool BoxShown() { return Tut().tutorialBoxCanvas->gameObject().ActiveInHierarchy(); }
+
+    // The cut-out's size on screen against the target's.
+    void ExpectCutOutOver(eng::ui::RectTransform* target, int step) {
+        ASSERT_NE(target, nullptr) << step;
+        eng::ui::RectTransform* shape = Tut().highlights->maskingShape;
+        auto a = shape->WorldCorners();
+        auto b = target->WorldCorners();
+        for (int i : {0, 2}) {
+            EXPECT_NEAR(a[i].x, b[i].x, 1.5f) << "text " << step;
+            EXPECT_NEAR(a[i].y, b[i].y, 1.5f) << "text " << step;
+        }
+    }
+
+    void ExpectCollapsed(int step) {
+        eng::Vec2 size = Tut().highlights->maskingShape->SizeDelta();
+        EXPECT_EQ(size.x, 0.0f) << "text " << step;
+        EXPECT_EQ(size.y, 0.0f) << "text " << step;
+    }
+
+    test::GameWorld world;
+};
+
+TEST_F(TutorialTest, RunsItsTenTextsWaitsForADropAndAMergeAndIsStoredAsDone) {
+    ASSERT_FALSE(GlobalOptions::GetTutorial());
+    StartEndless();
+    GameTutorial& t = Tut();
+    DraggableElement* card = t.firstCard;
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(t.gameObject().ActiveInHierarchy());
+
+    struct Step {
+        eng::ui::RectTransform* target;  // null: the cut-out is closed
+    };
+    const Step steps[] = {{nullptr}, {t.itemQueue}, {t.itemQueue}, {nullptr},    {nullptr},
+                          {t.score}, {t.score},     {t.rewards},   {t.powerUps}, {nullptr}};
+
+    for (int n = 1; n <= GameTutorial::LastStep; ++n) {
+        ASSERT_EQ(t.tutorialStep, n);
+        ASSERT_TRUE(BoxShown()) << n;
+        EXPECT_EQ(t.tutorialText->Text(),
+                  Localizer::GetLocalizedText("Game", "Tutorial_" + std::to_string(n)));
+        EXPECT_EQ(card->canDrag, n > 3) << n;
+        if (const Step& s = steps[n - 1]; s.target)
+            ExpectCutOutOver(s.target, n);
+        else
+            ExpectCollapsed(n);
+
+        if (n == 3) {
+            Continue();
+            EXPECT_TRUE(card->canDrag);
+            EXPECT_FALSE(BoxShown());
+            EXPECT_EQ(t.tutorialStep, 3) << "waits for the card to be dropped";
+            DraggableElement::OnDraggableElementDropped.Raise(card->HeldItem(), {1.0f, 1.0f, 0.0f});
+            world.h.AdvanceSeconds(1.8);
+        } else if (n == 4) {
+            // Read while text 4 is still up: not the merge the tutorial asks for.
+            Grid::GameGrid::OnMerge.Raise(GameTier::Tier0, GameItemType::Village);
+            world.h.AdvanceSeconds(1.2);
+            EXPECT_EQ(t.tutorialStep, 4);
+            Continue();
+            EXPECT_EQ(t.tutorialStep, 4) << "waits for a merge";
+            Grid::GameGrid::OnMerge.Raise(GameTier::Tier0, GameItemType::Village);
+            world.h.AdvanceSeconds(1.5);
+        } else {
+            Continue();
+        }
+    }
+
+    EXPECT_FALSE(t.gameObject().ActiveInHierarchy());
+    EXPECT_TRUE(GlobalOptions::GetTutorial());
+    EXPECT_EQ(eng::Preferences::Current().GetInt("tutorial"), 1);
+}
+
+TEST_F(TutorialTest, ADoneTutorialIsNotShownAgain) {
+    GlobalOptions::SetTutorial(true);
+    StartEndless();
+    EXPECT_FALSE(Tut().gameObject().ActiveInHierarchy());
+    EXPECT_TRUE(Running().View()->itemsQueue->firstNextItem->canDrag);
+}
+
+}  // namespace
