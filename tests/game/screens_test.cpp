@@ -389,6 +389,21 @@ TEST_F(ScreensTest, ANewGameOfTheChosenModeIsLeftAndContinuedFromTheMenu) {
     EXPECT_EQ(items, saved.items.size());
 }
 
+TEST_F(ScreensTest, BackFromAGameBringsTheMenuMusicAndIslandButNotTheAmbienceAgain) {
+    Launch();
+    auto* audio = Vornhelm::Audio::GameAudioManager::Instance();
+    const Vornhelm::Audio::AudioAmbience* ambience = audio->CurrentAmbience();
+    ASSERT_NE(ambience, nullptr);
+    StartMode(0);
+    EXPECT_FALSE(App().menuShowcase->ActiveSelf());
+    ASSERT_NE(audio->CurrentMusic(), nullptr);
+    EXPECT_EQ(audio->CurrentMusic()->type, Vornhelm::Audio::Enums::GameMusicType::Track2);
+    LeaveGame();
+    EXPECT_TRUE(App().menuShowcase->ActiveSelf());
+    EXPECT_EQ(audio->CurrentMusic()->type, Vornhelm::Audio::Enums::GameMusicType::Track1);
+    EXPECT_EQ(audio->CurrentAmbience(), ambience);
+}
+
 TEST_F(ScreensTest, ContinueTakesTheSessionWithTheLatestDate) {
     Launch();
     StartMode(0);
@@ -936,7 +951,11 @@ TEST_F(OptionsScreenTest, TheFirstVisitShowsTheFirstTabAndALaterOneTheTabChosenL
 
     Click(view->backButton);
     H().AdvanceSeconds(1.1);
+    // The hidden screen's widgets are inert with its buttons.
+    EXPECT_FALSE(view->audioSettings[0]->Control()->Interactable());
+    EXPECT_FALSE(view->languageSettings[0]->Control()->Interactable());
     Open();
+    EXPECT_TRUE(view->audioSettings[0]->Control()->Interactable());
     EXPECT_EQ(State<GameOptionsState>().selectedIndex, 2);
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, false, false}));
 }
