@@ -32,6 +32,7 @@
 #include "flow/states/game_new_game_state.h"
 #include "flow/states/game_running_game_state.h"
 #include "framework/application/game_application.h"
+#include "framework/options/global_options.h"
 #include "support/temp_data_dir.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -66,6 +67,8 @@ protected:
         render_ = &engine_->AddModule<eng::RenderSystem>(std::move(backend));
         game_ = std::make_unique<Game::GameRuntime>(*engine_,
                                                     Game::GameSceneSettings{MARROWFEN_ASSET_DIR});
+        // The tutorial's overlay would cover the picture of the board.
+        Vornhelm::Options::GlobalOptions::SetTutorial(true);
     }
 
     void TearDown() override {

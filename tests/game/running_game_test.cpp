@@ -55,7 +55,8 @@ struct ClickCardsOn {
 
 class RunningGameTest : public ::testing::Test {
 protected:
-    RunningGameTest() = default;
+    // The tutorial would hold the first card; these tests are about the turns.
+    RunningGameTest() { Vornhelm::Options::GlobalOptions::SetTutorial(true); }
 
     GameRunningGameState& Running() { return *world.app().GetState<GameRunningGameState>(); }
     Grid::GameGrid& Board() { return *world.app().gridManager; }
