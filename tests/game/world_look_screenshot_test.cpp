@@ -78,6 +78,8 @@ protected:
         engine_->AddModule<eng::RenderSystem>(std::move(backend));
         game_ = std::make_unique<Game::GameRuntime>(*engine_,
                                                     Game::GameSceneSettings{MARROWFEN_ASSET_DIR});
+        // The tutorial's dimming overlay would darken the daytime picture.
+        Vornhelm::Options::GlobalOptions::SetTutorial(true);
     }
 
     void TearDown() override {

@@ -27,6 +27,7 @@
 #include "flow/hud/power_up_card.h"
 #include "flow/hud/power_up_element.h"
 #include "flow/hud/power_up_selection.h"
+#include "framework/options/global_options.h"
 #include "framework/ui/game_button.h"
 #include "running_game_driver.h"
 #include "support/temp_data_dir.h"
@@ -95,6 +96,8 @@ protected:
         if (!eng::AttachWindowBackend(*engine) || !eng::RenderSystem::Backend())
             GTEST_SKIP() << "no OpenGL 3.3 context";
         driver = std::make_unique<RunningGameDriver>(*engine);
+        // The tutorial's overlay would cover the interface under test.
+        Vornhelm::Options::GlobalOptions::SetTutorial(true);
         ASSERT_TRUE(driver->Launch());
         ASSERT_TRUE(driver->EnterGame());
         view = driver->View();
