@@ -169,10 +169,10 @@ protected:
         Click(control->gameObject());
     }
 
+    // Past maxFrames the harness keeps stepping for a while in real time, for the save and
+    // picture writers' threads.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 900) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            H().StepFrames(1);
-        return done();
+        return H().StepUntil(done, maxFrames);
     }
 
     GameRunningGameState& Running() { return State<GameRunningGameState>(); }
@@ -189,6 +189,9 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return In<GameRunningGameState>(); }));
         StepUntil([this] { return !Board().CheckingMerges(); });
         StepUntil([this] { return Stored(Running().SaveId) && !Running().isSavingThumbnail; });
+        StepUntil([this] {
+            return eng::fs::FileExists(Save::SaveFile::GetSessionScreenshotPath(Running().SaveId));
+        });
         H().AdvanceSeconds(2.2);
     }
 
@@ -663,6 +666,11 @@ TEST_F(SavedGamesTest, DeletingAsksFirstThenRemovesTheGameSavesAndDeletesItsPict
     ASSERT_EQ(view->saveFileElements.size(), 2u);
     EXPECT_EQ(view->saveFileElements[1]->saveId, "bbbbbbbb-0000-4000-8000-000000000002");
     EXPECT_FALSE(eng::fs::FileExists(picture));
+    // The save after the delete is written in the background.
+    StepUntil([this] {
+        nlohmann::json d = ProfileOnDisk();
+        return d.is_object() && d["levelSessions"].size() == 2;
+    });
     nlohmann::json disk = ProfileOnDisk();
     ASSERT_TRUE(disk.is_object());
     std::set<std::string> onDisk;
