@@ -386,20 +386,34 @@ eng::Routine GameGrid::RunMerges(eng::Int3 anchorPos, std::function<void()> onCo
             OnScore.Raise(tierInt);
             break;
         }
-        // The pass's later groups wait while earlier ones animate; a tile that goes meanwhile
-        // must not be touched, so each group keeps its tiles' liveness.
-        std::vector<std::vector<eng::LifeHandle>> alive(groups.size());
+        // The pass's later groups wait while earlier ones animate. A tile may go meanwhile,
+        // or lose its item (a reward item tapped mid-run), so each group keeps its tiles'
+        // liveness and the tier and kind it was found with, and at its turn merges only what
+        // still matches: a group left with two does not merge.
+        struct Found {
+            std::vector<eng::LifeHandle> alive;
+            GameTier tier = GameTier::Tier0;
+            GameItemType kind = GameItemType::Village;
+        };
+        std::vector<Found> found(groups.size());
         for (std::size_t g = 0; g < groups.size(); ++g) {
             for (GameGridTile* tile : groups[g])
-                alive[g].push_back(tile->Handle());
+                found[g].alive.push_back(tile->Handle());
+            const Tier::GameTierItem* first = groups[g].front()->SpawnedItem();
+            found[g].tier = first->tier;
+            found[g].kind = first->type;
         }
         std::int64_t totalScore = 0;
         const double multiplier = PassMultiplier(static_cast<int>(groups.size()));
         for (std::size_t g = 0; g < groups.size(); ++g) {
             TileGroup group;
             for (std::size_t t = 0; t < groups[g].size(); ++t) {
-                if (alive[g][t].Alive())
-                    group.push_back(groups[g][t]);
+                GameGridTile* tile = groups[g][t];
+                if (!found[g].alive[t].Alive() || !tile->HasItem())
+                    continue;
+                const Tier::GameTierItem* item = tile->SpawnedItem();
+                if (item->tier == found[g].tier && item->type == found[g].kind)
+                    group.push_back(tile);
             }
             GameAudioManager::PlaySfx(MergeSound(mergeCount_), 0.5f, 0.0f, false);
             eng::Int3 mergedIntoPos;

@@ -348,5 +348,27 @@ TEST_F(BoardFixture, ARunWhoseStartingItemWasClaimedMeanwhilePaysTheTierItHad) {
     EXPECT_FALSE(Tile(1, 1)->HasItem());
 }
 
+// ---- a later group of the pass losing an item while it waits
+
+TEST_F(BoardFixture, AWaitingGroupThatLostAnItemToAClaimKeepsItsTwoAndPaysNothing) {
+    BuildRect(5, 5);
+    // The anchor's group merges first; the obstacle column waits for its turn meanwhile.
+    PutAll(Join({Column(0, 0, 3, V, 0), Column(2, 0, 3, O, 3)}));
+    StartRun(0, 0);
+    harness.StepFrames(16);
+    // Obstacle tier 3 is a reward item: the middle one is claimed during the first slide.
+    ASSERT_TRUE(Tile(2, 1)->HasItem());
+    Tile(2, 1)->SpawnedItem()->OnClickyThing(true);
+    Settle();
+    // Two groups were found, so the pass keeps its multiplier; the one that could not merge
+    // adds nothing.
+    EXPECT_EQ(events.Lines(),
+              (std::vector<std::string>{"Merge 1 0", "Score 6", "Score 1", "Save", "Complete"}));
+    EXPECT_EQ(ItemAt(2, 0), "O3");
+    EXPECT_EQ(ItemAt(2, 1), "");
+    EXPECT_EQ(ItemAt(2, 2), "O3");
+    EXPECT_EQ(ItemAt(0, 0), "V1");
+}
+
 }  // namespace
 }  // namespace board_test
