@@ -90,6 +90,9 @@ void GameQuestManager::RestoreQuests(const std::vector<Save::Structs::SaveQuest>
 
 void GameQuestManager::GenerateQuests(bool newGame) {
     std::vector<GameGridTile*> candidates = GetAvailableTiles(kCandidateNeighbours);
+    // A tile shows one quest: drawing onto one that shows a quest would silently change that
+    // open quest and leave the board short of the quests it wants.
+    std::erase_if(candidates, [](const GameGridTile* tile) { return tile->HasQuest(); });
     if (candidates.empty())
         return;
     if (!random_) {
@@ -130,7 +133,6 @@ void GameQuestManager::GenerateQuests(bool newGame) {
                                   static_cast<int>(tile->SpawnedItem()->tier) + raise);
             tier = static_cast<GameTier>(std::clamp(raised, 1, cap));
         }
-        // A tile already showing a quest shows the new one instead, still listed once.
         GameQuestItem* marker = tile->SpawnQuest(tier, kind, database_);
         AddQuest(marker);
     }

@@ -186,15 +186,35 @@ TEST_F(Quests, AQuestOnASameKindItemIsRaisedOneOrTwoAboveIt) {
     }
 }
 
-TEST_F(Quests, AQuestDrawnOntoATileShowingOneReplacesItAndIsListedOnce) {
+TEST_F(Quests, ATopUpLeavesTilesShowingAQuestAlone) {
+    // Seeds whose draw would land on the corner that already shows the open quest.
+    for (int seed : {9, 19, 29}) {
+        Board(Rect(5, 4), seed, {{CustomInt3(0, 0, 0), T(3), V}});
+        ASSERT_EQ(Manager().Quests().size(), 1u);
+        GameQuestItem* open = Manager().Quests()[0];
+        // Twenty tiles want two quests: one more is drawn, on another tile.
+        Manager().GenerateQuests(false);
+        ASSERT_EQ(Manager().Quests().size(), 2u) << "seed " << seed;
+        EXPECT_EQ(Manager().Quests()[0], open);
+        EXPECT_EQ(Tile(0, 0)->SpawnedQuest(), open);
+        EXPECT_EQ(open->questTier, T(3)) << "seed " << seed;
+        EXPECT_EQ(open->questType, V);
+        ExpectListedAreShown();
+        board->ClearGrid();
+        harness.StepFrames(1);
+    }
+}
+
+TEST_F(Quests, ANewGamesDrawWithEveryCandidateShowingAQuestDrawsNothing) {
     Board(Rect(1, 1), 3, {{CustomInt3(0, 0, 0), T(9), V}});
     ASSERT_EQ(Manager().Quests().size(), 1u);
     GameQuestItem* marker = Manager().Quests()[0];
-    // One tile of one: no more quests wanted, but a new game always draws one.
+    const auto before = board->Random()->GetState();
     Manager().GenerateQuests(true);
     ASSERT_EQ(Manager().Quests().size(), 1u);
     EXPECT_EQ(Manager().Quests()[0], marker);
-    EXPECT_NE(marker->questTier, T(9)) << "re-initialised with the new draw";
+    EXPECT_EQ(marker->questTier, T(9));
+    EXPECT_EQ(board->Random()->GetState(), before) << "no candidate, no draw";
     ExpectListedAreShown();
 }
 
