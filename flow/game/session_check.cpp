@@ -1,6 +1,9 @@
 #include "flow/game/session_check.h"
 
 #include <exception>
+#include <set>
+#include <tuple>
+#include <vector>
 
 #include "board/game_random.h"
 #include "engine/base/format.h"
@@ -30,6 +33,20 @@ std::optional<std::string> CheckItem(const char* what, GameItemType type, GameTi
             type == GameItemType::Village ? database->tierItems : database->obstacleItems;
         if (static_cast<std::size_t>(t) >= models.size() || models[t].Empty())
             return eng::Format("{0} of tier {1} has no item model", what, t);
+    }
+    return std::nullopt;
+}
+
+// The first cell that two records of the list name, if any: a cell holds one tile, one item
+// and one quest, and a second record would be restored under the first, a ghost that is
+// shown but never played or saved.
+template <typename Record>
+std::optional<std::string> CheckCellsOnce(const char* what, const std::vector<Record>& records) {
+    std::set<std::tuple<int, int, int>> seen;
+    for (const Record& record : records) {
+        const auto& p = record.position;
+        if (!seen.insert({p.x, p.y, p.z}).second)
+            return eng::Format("two {0} on the cell ({1}, {2})", what, p.x, p.y);
     }
     return std::nullopt;
 }
@@ -73,6 +90,13 @@ std::optional<std::string> CheckSession(const Save::Structs::SaveSession& sessio
             p.y > 2 * kMaxGridSide)
             return eng::Format("a tile at ({0}, {1}) far outside the board", p.x, p.y);
     }
+
+    if (auto bad = CheckCellsOnce("tiles", session.tiles))
+        return bad;
+    if (auto bad = CheckCellsOnce("items", session.items))
+        return bad;
+    if (auto bad = CheckCellsOnce("quests", session.quests))
+        return bad;
 
     for (const auto& item : session.items) {
         if (auto bad = CheckItem("an item", item.type, item.tier, database))

@@ -21,9 +21,10 @@ inline constexpr int kMaxGridSide = 64;
 std::optional<std::string> CheckConfig(const Save::Structs::GameConfig& config);
 
 // Why the session cannot be continued, or nothing when it can: its settings, its id, the
-// generator state (59 integers with valid indices), its tiles, and every item, queued item
-// and quest naming a kind and a tier that the database has a model for. Without a database
-// only the kinds and the tier ranges are checked.
+// generator state (59 integers with valid indices), its tiles, no cell named twice by its
+// tiles, items or quests, and every item, queued item and quest naming a kind and a tier
+// that the database has a model for. Without a database only the kinds and the tier ranges
+// are checked.
 std::optional<std::string> CheckSession(const Save::Structs::SaveSession& session,
                                         const Vornhelm::Databases::GameResourceDatabase* database);
 

@@ -73,7 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NegativeTier", [](SaveSession& s) { s.itemQueue[0].tier = GameTier(-1); }},
         Damage{"QuestTier", [](SaveSession& s) { s.quests[0].tier = GameTier(12); }},
         Damage{"NegativeStock", [](SaveSession& s) { s.powerUps[1].amount = -3; }},
-        Damage{"TileFarAway", [](SaveSession& s) { s.tiles[3].position.x = 100000; }}),
+        Damage{"TileFarAway", [](SaveSession& s) { s.tiles[3].position.x = 100000; }},
+        // One cell holds one tile, one item and one quest: a second one would be left
+        // under the first, shown but never played or saved.
+        Damage{"TwoTilesOnOneCell",
+               [](SaveSession& s) {
+                   s.tiles.push_back({{2, 2, 0}});
+               }},
+        Damage{"TwoItemsOnOneCell",
+               [](SaveSession& s) {
+                   s.items.push_back({{1, 1, 0}, GameTier::Tier3, GameItemType::Village, false});
+               }},
+        Damage{"TwoQuestsOnOneCell",
+               [](SaveSession& s) {
+                   s.quests.push_back({{3, 3, 0}, GameTier::Tier1, GameItemType::Obstacle});
+               }}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 TEST(SessionCheck, APlayableSessionPasses) {
