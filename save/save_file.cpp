@@ -83,6 +83,8 @@ private:
 
 }  // namespace
 
+eng::Event<> SaveFile::OnSaveFailed;
+
 SaveFile::SaveFile(SaveFileSnapshot stored)
     : saveDate(std::move(stored.saveDate)),
       levelSessions(std::move(stored.levelSessions)),
@@ -160,11 +162,11 @@ eng::Routine SaveFile::SaveRoutine(eng::TaskSource<void> source) {
             std::future<eng::fs::IoStatus> writing = TextWriter().Write(path, std::move(*text));
             eng::fs::IoStatus written = co_await eng::WaitTask(std::move(writing));
             if (!written) {
-                SaveLog::Error("Exception: " + written.Error());
+                SaveFailed("Exception: " + written.Error());
             }
         }
     } catch (const std::exception& e) {
-        SaveLog::Error(std::string("Exception: ") + e.what());
+        SaveFailed(std::string("Exception: ") + e.what());
     }
     SaveLog::Info("Saving done...");
     slot.Release();
@@ -180,11 +182,11 @@ void SaveFile::WriteNow() {
             bytes += SerializeProfile(CreateSnapshot());
             eng::fs::IoStatus written = eng::fs::ReplaceAtomically(path, bytes);
             if (!written) {
-                SaveLog::Error("Exception: " + written.Error());
+                SaveFailed("Exception: " + written.Error());
             }
         }
     } catch (const std::exception& e) {
-        SaveLog::Error(std::string("Exception: ") + e.what());
+        SaveFailed(std::string("Exception: ") + e.what());
     }
     SaveLog::Info("Saving done...");
 }
@@ -193,9 +195,14 @@ bool SaveFile::MayReplaceFile(const std::string& path) const {
     if (!keepUnreadableFile_) {
         return true;
     }
-    SaveLog::Error("Save refused: the unreadable save file '" + path +
-                   "' could not be set aside and is kept for the next launch");
+    SaveFailed("Save refused: the unreadable save file '" + path +
+               "' could not be set aside and is kept for the next launch");
     return false;
+}
+
+void SaveFile::SaveFailed(const std::string& message) {
+    SaveLog::Error(message);
+    OnSaveFailed.Raise();
 }
 
 SaveFileSnapshot SaveFile::CreateSnapshot() const {
@@ -282,11 +289,11 @@ void SaveFile::Save() {
             eng::fs::IoStatus written = eng::fs::ReplaceAtomically(
                 path, SerializeProfile(CreateSnapshot(), JsonLayout::Indented));
             if (!written) {
-                SaveLog::Error("Exception: " + written.Error());
+                SaveFailed("Exception: " + written.Error());
             }
         }
     } catch (const std::exception& e) {
-        SaveLog::Error(std::string("Exception: ") + e.what());
+        SaveFailed(std::string("Exception: ") + e.what());
     }
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/io/date_time.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/task.h"
@@ -75,6 +76,11 @@ public:
     static std::shared_ptr<eng::Sprite> LoadSessionScreenshotSprite(std::string_view saveId);
     static void RemoveSessionScreenshot(std::string_view saveId);
 
+    // Raised on the main thread each time a save writes nothing: the data folder cannot be
+    // written or is full, the text could not be made, or the save was refused to keep an
+    // unreadable file. The profile in memory stays as it is and the next save tries again.
+    static eng::Event<> OnSaveFailed;
+
     // True when this run found an unreadable file that could be neither moved nor copied
     // aside: saves then leave it alone, so that the next launch tries again.
     bool KeepsUnreadableFile() const { return keepUnreadableFile_; }
@@ -87,6 +93,8 @@ private:
     void WriteNow();
     // Logs and gives false when the file on disk must not be replaced.
     bool MayReplaceFile(const std::string& path) const;
+    // Logs the failure and raises OnSaveFailed.
+    static void SaveFailed(const std::string& message);
 
     bool keepUnreadableFile_ = false;
 };

@@ -79,6 +79,8 @@ void MarrowfenSystems::LoadSaveFile(GameApplication& app) {
     // Whether a file was read does not matter here: an unreadable one has been set aside.
     auto loaded = Save::SaveFile::Load();
     app.SaveFile = std::make_shared<Save::SaveFile>(std::move(loaded.second));
+    if (!saveFailureNotice_)
+        saveFailureNotice_ = std::make_unique<SaveFailureNotice>();
 }
 
 void MarrowfenSystems::MakeAchievementManager(GameApplication& app) {

@@ -3,6 +3,9 @@
 // the state table, the day and night lighting, the games service, the profile and the
 // achievement tracker.
 
+#include <memory>
+
+#include "flow/game/player_notices.h"
 #include "framework/application/game_systems.h"
 
 namespace Game {
@@ -17,6 +20,10 @@ public:
     void MakePlatformManager(Vornhelm::Managers::GameApplication& app) override;
     void LoadSaveFile(Vornhelm::Managers::GameApplication& app) override;
     void MakeAchievementManager(Vornhelm::Managers::GameApplication& app) override;
+
+private:
+    // Made with the profile: tells the player once when its saves start failing.
+    std::unique_ptr<SaveFailureNotice> saveFailureNotice_;
 };
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/scroll_view.h"
+#include "flow/game/player_notices.h"
 #include "flow/game/session_check.h"
 #include "flow/screens/save_file_element.h"
 #include "flow/states/game_main_menu_state.h"
@@ -133,6 +134,7 @@ void GameLoadGameState::OnSelectSlot(SaveFileElement* slot) {
     SaveSession session = slot->Session();
     if (std::optional<std::string> problem = Game::CheckSession(session, app->database)) {
         eng::log::Warning("Load: the saved game cannot be continued: {0}", *problem);
+        Game::TellSessionRefused();
         return;
     }
     starter_.Begin(*this, [session = std::move(session)](GameRunningGameState& running) {

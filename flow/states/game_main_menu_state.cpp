@@ -1,11 +1,16 @@
 #include "flow/states/game_main_menu_state.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
+#include "engine/io/date_time.h"
+#include "flow/game/player_notices.h"
 #include "flow/game/session_check.h"
 #include "flow/states/game_credits_game_state.h"
 #include "flow/states/game_load_game_state.h"
@@ -21,10 +26,75 @@
 
 namespace States {
 
+using Save::Structs::SaveSession;
 using Vornhelm::Audio::GameAudioManager;
 using Vornhelm::Audio::Enums::GameAmbianceType;
 using Vornhelm::Audio::Enums::GameMusicType;
 using Vornhelm::Managers::GameApplication;
+
+namespace {
+
+// The sessions with a readable date, latest first; of two with the same date the earlier in
+// the list comes first. A session whose date cannot be read is never continued.
+std::vector<const SaveSession*> ByLatestDate(const std::vector<SaveSession>& sessions) {
+    std::vector<std::pair<eng::DateTime, const SaveSession*>> dated;
+    for (const SaveSession& session : sessions) {
+        eng::DateTime date;
+        if (session.date && Save::SaveFile::TryParseSessionDate(*session.date, date))
+            dated.emplace_back(date, &session);
+    }
+    std::stable_sort(dated.begin(), dated.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<const SaveSession*> out;
+    out.reserve(dated.size());
+    for (const auto& entry : dated)
+        out.push_back(entry.second);
+    return out;
+}
+
+bool HasCommunityAddress(const GameApplication* app) {
+    if (!app)
+        return false;
+    const std::string& address = app->externalLinks.communityInvite;
+    return address.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+}  // namespace
+
+const SaveSession* GameMainMenuState::LatestPlayableSession() {
+    GameApplication* app = GameApplication::Instance();
+    if (!app || !app->SaveFile)
+        return nullptr;
+    bool refusedNow = false;
+    const SaveSession* playable = nullptr;
+    for (const SaveSession* session : ByLatestDate(app->SaveFile->levelSessions)) {
+        std::optional<std::string> problem = Game::CheckSession(*session, app->database);
+        if (!problem) {
+            playable = session;
+            break;
+        }
+        // Told once a run: the menu is entered again and again.
+        if (toldRefused_.insert(session->id.value_or(std::string())).second) {
+            eng::log::Warning("Continue: the saved game {0} cannot be continued: {1}",
+                              session->id.value_or(std::string("without an id")), *problem);
+            refusedNow = true;
+        }
+    }
+    if (refusedNow)
+        Game::TellSessionRefused();
+    return playable;
+}
+
+void GameMainMenuState::ShowContinue(bool shown) {
+    UI::Screens::GameMainMenuView* view = View();
+    if (!view)
+        return;
+    if (view->continueButton)
+        view->continueButton->gameObject().SetActive(shown);
+    Vornhelm::UI::GameButton* first = shown ? view->continueButton : view->newButton;
+    if (first)
+        SetDefaultControllerButton(&first->gameObject());
+}
 
 void GameMainMenuState::BindView(UI::Screens::GameMainMenuView& view) {
     BindButtonEvent(view.continueButton, [this] { OnContinueGame(); });
@@ -45,12 +115,10 @@ void GameMainMenuState::OnStateEnter() {
     GameApplication* app = GameApplication::Instance();
     if (UI::Screens::GameMainMenuView* view = View()) {
         view->OnViewShow(0.0f);
-        const bool hasSession = app && app->SaveFile && !app->SaveFile->levelSessions.empty();
-        if (view->continueButton)
-            view->continueButton->gameObject().SetActive(hasSession);
-        Vornhelm::UI::GameButton* first = hasSession ? view->continueButton : view->newButton;
-        if (first)
-            SetDefaultControllerButton(&first->gameObject());
+        // Without an address the community button would open nothing: the column closes up.
+        if (view->discordButton)
+            view->discordButton->gameObject().SetActive(HasCommunityAddress(app));
+        ShowContinue(LatestPlayableSession() != nullptr);
     }
     Utils::CameraManager::MoveCameraTo(Utils::Enums::CameraSpots::MainMenu);
     if (app && app->menuShowcase)
@@ -73,13 +141,13 @@ void GameMainMenuState::OnContinueGame() {
     GameApplication* app = GameApplication::Instance();
     if (!app || !app->SaveFile || starter_.Running())
         return;
-    Save::Structs::SaveSession latest;
-    if (!app->SaveFile->TryGetLatestSession(latest))
-        return;
-    if (std::optional<std::string> problem = Game::CheckSession(latest, app->database)) {
-        eng::log::Warning("Continue: the latest saved game cannot be continued: {0}", *problem);
+    // Asked again at the tap: the saved games may have changed since the menu came.
+    const SaveSession* found = LatestPlayableSession();
+    if (!found) {
+        ShowContinue(false);
         return;
     }
+    SaveSession latest = *found;
     starter_.Begin(*this, [session = std::move(latest)](GameRunningGameState& running) {
         return running.StartWithSave(session);
     });

@@ -1,8 +1,13 @@
 #pragma once
 // The screen the game opens on after launch and returns to from every other screen:
-// Continue (the latest saved game, shown only when there is one), New, Load, Options,
-// Credits and the community page, with the menu music and ambience.
+// Continue (the latest saved game that can be continued, shown only when there is one), New,
+// Load, Options, Credits and the community page (shown only when its address is set), with
+// the menu music and ambience.
 
+#include <set>
+#include <string>
+
+#include "board/save_records.h"
 #include "flow/screens/menu_views.h"
 #include "flow/states/game_start_transition.h"
 #include "framework/state/base_state.h"
@@ -16,8 +21,8 @@ public:
     void OnBack() override {}
     void FixedUpdateState() override;
 
-    // Continues the saved game with the latest date through the screen transition. Nothing
-    // happens without one, and a game that fails the session check is not started.
+    // Continues, through the screen transition, the saved game with the latest date among
+    // those that pass the session check. Without one Continue is hidden.
     void OnContinueGame();
     void OnDiscord();
 
@@ -25,8 +30,13 @@ public:
 
 private:
     void BindView(UI::Screens::GameMainMenuView& view);
+    // The latest saved game that passes the session check, or null. Newer ones that fail it
+    // are logged and told to the player on the message banner, each once a run.
+    const Save::Structs::SaveSession* LatestPlayableSession();
+    void ShowContinue(bool shown);
 
     GameStartTransition starter_;
+    std::set<std::string> toldRefused_;
 };
 
 }  // namespace States

@@ -12,16 +12,20 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <tuple>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "board/game_grid.h"
 #include "board/game_grid_tile.h"
 #include "board/game_tier_item.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/format.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/input/input_system.h"
+#include "engine/io/data_folder.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -63,6 +67,8 @@
 #include "framework/audio/game_audio_manager.h"
 #include "framework/databases/game_resource_database.h"
 #include "framework/localization/localization_system.h"
+#include "framework/message/message.h"
+#include "framework/message/messaging_system.h"
 #include "framework/options/global_options.h"
 #include "framework/text/localizer.h"
 #include "framework/transitions/game_transition_animation.h"
@@ -508,6 +514,166 @@ TEST_F(ScreensTest, ABrokenSessionIsNeitherContinuedNorLoadedButItsSlotCanBeDele
     Click(load->deleteButton);
     EXPECT_TRUE(Profile().levelSessions.empty());
     EXPECT_FALSE(load->deletePopup->ActiveSelf());
+}
+
+// The text on the message banner while it shows, else empty.
+std::string BannerText(Vornhelm::Managers::GameApplication& app) {
+    Vornhelm::Message::MessagingSystem* messages = app.messagingSystem;
+    if (!messages || !messages->IsShowing() || !messages->message)
+        return {};
+    return messages->message->messageLabel->Text();
+}
+
+TEST_F(ScreensTest, ContinueSkipsADamagedLatestGameForTheLatestPlayableOneAndSaysSo) {
+    Launch();
+    StartMode(0);
+    const SaveSession real = *Stored(Running().SaveId);
+    LeaveGame();
+    SaveSession broken =
+        CopyOf(real, "22222222-2222-4222-8222-222222222222", "2026/05/17 08:30:00");
+    broken.randomState.resize(58);
+    Profile().levelSessions = {
+        CopyOf(real, "11111111-1111-4111-8111-111111111111", "2026/03/01 10:00:00"),
+        broken,
+        CopyOf(real, "33333333-3333-4333-8333-333333333333", "2025/12/31 23:59:59"),
+    };
+    // The menu is entered again, as after a launch on this profile.
+    Click(State<GameMainMenuState>().View()->optionsButton);
+    H().AdvanceSeconds(1.2);
+    Click(State<GameOptionsState>().View()->backButton);
+    H().AdvanceSeconds(0.6);
+    auto* menu = State<GameMainMenuState>().View();
+    EXPECT_TRUE(menu->continueButton->gameObject().ActiveSelf());
+    const std::string refused = Localizer::GetLocalizedText("Screens", "SessionRefused");
+    EXPECT_EQ(BannerText(App()), refused);
+
+    Click(menu->continueButton);
+    ASSERT_TRUE(StepUntil([this] { return In<GameRunningGameState>(); }));
+    EXPECT_EQ(Running().SaveId, "11111111-1111-4111-8111-111111111111");
+}
+
+TEST_F(ScreensTest, WithOnlyDamagedGamesContinueIsHiddenAndTheBannerTellsOnce) {
+    Launch();
+    StartMode(0);
+    SaveSession broken = *Stored(Running().SaveId);
+    LeaveGame();
+    broken.randomState.resize(58);
+    Profile().levelSessions = {broken};
+    const std::string refused = Localizer::GetLocalizedText("Screens", "SessionRefused");
+    auto* menu = State<GameMainMenuState>().View();
+
+    // Continue was offered when the menu came; pressed now, it finds nothing to continue.
+    Click(menu->continueButton);
+    H().AdvanceSeconds(0.5);
+    EXPECT_TRUE(In<GameMainMenuState>());
+    EXPECT_FALSE(menu->continueButton->gameObject().ActiveSelf());
+    EXPECT_EQ(eng::ui::EventSystem::Current()->CurrentSelected(), &menu->newButton->gameObject());
+    EXPECT_EQ(BannerText(App()), refused);
+    H().AdvanceSeconds(8.0);
+    EXPECT_EQ(BannerText(App()), "");
+
+    // Coming back to the menu keeps Continue hidden and does not tell again.
+    Click(menu->optionsButton);
+    H().AdvanceSeconds(1.2);
+    Click(State<GameOptionsState>().View()->backButton);
+    H().AdvanceSeconds(0.6);
+    EXPECT_FALSE(menu->continueButton->gameObject().ActiveSelf());
+    EXPECT_EQ(BannerText(App()), "");
+
+    // A slot of the damaged game, chosen on the load screen, is refused with the banner.
+    Click(menu->loadButton);
+    H().AdvanceSeconds(1.1);
+    auto* load = State<GameLoadGameState>().View();
+    ASSERT_EQ(load->saveFileElements.size(), 1u);
+    Click(load->saveFileElements[0]->slotButton);
+    H().AdvanceSeconds(0.6);
+    EXPECT_TRUE(In<GameLoadGameState>());
+    EXPECT_EQ(BannerText(App()), refused);
+}
+
+TEST_F(ScreensTest, WithoutACommunityAddressItsButtonIsHiddenAndTheMenuClosesUp) {
+    Launch();
+    auto* menu = State<GameMainMenuState>().View();
+    ASSERT_TRUE(App().externalLinks.communityInvite.empty());
+    EXPECT_FALSE(menu->discordButton->gameObject().ActiveSelf());
+    // The column's shown buttons sit centred in it, without the link's gap at the bottom.
+    auto edges = [&] {
+        float top = -1e9f;
+        float bottom = 1e9f;
+        for (GameButton* b :
+             {menu->newButton, menu->loadButton, menu->optionsButton, menu->discordButton}) {
+            if (!b->gameObject().ActiveInHierarchy())
+                continue;
+            eng::ui::RectTransform* rect = eng::ui::RectOf(b->gameObject());
+            eng::Vec3 c = rect->WorldCenter();
+            top = std::max(top, c.y + rect->Size().y * 0.5f);
+            bottom = std::min(bottom, c.y - rect->Size().y * 0.5f);
+        }
+        eng::Vec3 column = eng::ui::RectOf(*menu->newButton->gameObject().Parent())->WorldCenter();
+        return std::pair{top - column.y, column.y - bottom};
+    };
+    auto [above, below] = edges();
+    EXPECT_NEAR(above, below, 1.0f);
+
+    // With an address set, the next visit of the menu shows the button again.
+    App().externalLinks.communityInvite = "https://chat.example/invite/marrowfen";
+    Click(menu->optionsButton);
+    H().AdvanceSeconds(1.2);
+    Click(State<GameOptionsState>().View()->backButton);
+    H().AdvanceSeconds(0.6);
+    EXPECT_TRUE(menu->discordButton->gameObject().ActiveSelf());
+    std::tie(above, below) = edges();
+    EXPECT_NEAR(above, below, 1.0f);
+}
+
+// Takes away the game's right to write into its data folder, as a read-only or full disk
+// would. A process that may write anyway (run by the super-user) finds a file in the
+// folder's place instead, which no write gets past either.
+void MakeUnwritable(const std::filesystem::path& folder) {
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::filesystem::path probe = folder / "probe";
+    if (!eng::fs::WriteText(probe.string(), "x"))
+        return;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(eng::fs::WriteText(folder.string(), "not a folder"));
+}
+
+TEST_F(ScreensTest, SavesIntoAFolderThatCannotBeWrittenTellThePlayerOnceARun) {
+    Launch();
+    MakeUnwritable(data.path());
+    const std::string told =
+        eng::Format(Localizer::GetLocalizedText("Screens", "SaveFailed"), eng::fs::DataFolder());
+    std::string shown;
+
+    // A new game's opening merge run saves it, and that save fails.
+    Click(State<GameMainMenuState>().View()->newButton);
+    H().AdvanceSeconds(1.1);
+    Click(State<GameNewGameState>().View()->startGameButton);
+    ASSERT_TRUE(StepUntil([this] { return In<GameRunningGameState>(); }));
+    EXPECT_TRUE(StepUntil([&] {
+        shown = BannerText(App());
+        return !shown.empty();
+    }));
+    EXPECT_EQ(shown, told);
+    EXPECT_NE(shown.find(eng::fs::DataFolder()), std::string::npos);
+    H().AdvanceSeconds(9.0);
+    EXPECT_EQ(BannerText(App()), "");
+
+    // Every later save fails too; the player has been told.
+    const std::string id = Running().SaveId;
+    PlaceOne();
+    PlaceOne();
+    for (int frame = 0; frame < 120; ++frame) {
+        H().StepFrames(1);
+        EXPECT_EQ(BannerText(App()), "") << "frame " << frame;
+    }
+    EXPECT_TRUE(App().messagingSystem->MessagesQueue().empty());
+    // Nothing of the game in memory is lost meanwhile.
+    EXPECT_NE(Stored(id), nullptr);
+    std::error_code ec;
+    std::filesystem::permissions(data.path(), std::filesystem::perms::owner_all, ec);
 }
 
 // ---- the new-game screen
@@ -1119,6 +1285,8 @@ TEST_F(ScreensTest, EveryKeyTheGameLooksUpIsInEveryStringTable) {
     for (int n = 1; n <= 10; ++n)
         used.emplace("Game", "Tutorial_" + std::to_string(n));
     used.emplace("Screens", "SlotScore");
+    used.emplace("Screens", "SessionRefused");
+    used.emplace("Screens", "SaveFailed");
     for (int type = 0; type <= static_cast<int>(OptionsType::ClickCards); ++type) {
         auto option = static_cast<OptionsType>(type);
         if (option != OptionsType::Defaults)

@@ -161,6 +161,19 @@ TEST_F(SaveFileTest, LeftoverTemporaryFilesAreNeverReadAsTheProfile) {
     EXPECT_EQ(LogCount("[error]"), 0);
 }
 
+// Counts the profile's failed-save reports while it lives.
+class SaveFailures {
+public:
+    SaveFailures() : id_(SaveFile::OnSaveFailed.Add([this] { ++count; })) {}
+    ~SaveFailures() { SaveFile::OnSaveFailed.Remove(id_); }
+    SaveFailures(const SaveFailures&) = delete;
+    SaveFailures& operator=(const SaveFailures&) = delete;
+    int count = 0;
+
+private:
+    eng::HandlerId id_;
+};
+
 // ---- an unreadable file that cannot be moved aside
 
 class SaveFileSetAsideFailure : public SaveFileTest {
@@ -201,6 +214,7 @@ TEST_F(SaveFileSetAsideFailure, FileThatCannotBeKeptIsNeverOverwrittenThisRun) {
     EXPECT_FALSE(loaded);
     EXPECT_TRUE(profile.KeepsUnreadableFile());
 
+    SaveFailures failures;
     profile.AddOrUpdateSession(Session("new game"));
     RunUntilDone(profile.SaveAsync());
     RunUntilDone(profile.SaveAsync());
@@ -208,6 +222,8 @@ TEST_F(SaveFileSetAsideFailure, FileThatCannotBeKeptIsNeverOverwrittenThisRun) {
     EXPECT_EQ(SaveTest::ReadFileBytes(ProfileFile()), "broken");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"save_profile.data"});
     EXPECT_EQ(LogCount("Save refused"), 3);
+    // Each refused save is reported, so the player can be told.
+    EXPECT_EQ(failures.count, 3);
 
     // The next launch, with a working disk, sets it aside after all.
     EXPECT_FALSE(SaveFile::Load().first);
@@ -291,6 +307,7 @@ TEST_F(SaveFileTest, ChangesAfterASaveTookItsCopyDoNotReachItsFile) {
 }
 
 TEST_F(SaveFileTest, FailedSaveIsReportedAndTheNextOneWritesEverything) {
+    SaveFailures failures;
     SaveFile profile;
     profile.AddOrUpdateSession(Session("kept in memory"));
     // The data folder cannot be made: a plain file stands in its way.
@@ -301,11 +318,13 @@ TEST_F(SaveFileTest, FailedSaveIsReportedAndTheNextOneWritesEverything) {
     RunUntilDone(failed);
     EXPECT_FALSE(failed.Failed());
     EXPECT_EQ(LogCount("Exception: "), 1) << LogText();
+    EXPECT_EQ(failures.count, 1);
     EXPECT_EQ(profile.levelSessions.size(), 1u);
 
     setenv("MARROWFEN_DATA_DIR", Folder().c_str(), 1);
     RunUntilDone(profile.SaveAsync());
     EXPECT_EQ(StoredText(ProfileFile()).levelSessions.size(), 1u);
+    EXPECT_EQ(failures.count, 1);
 }
 
 TEST_F(SaveFileTest, SaveStoppedWhileHoldingTheSlotHandsItOn) {
