@@ -7,6 +7,8 @@
 #include "engine/base/math.h"
 #include "engine/io/preferences.h"
 #include "framework/application/base_application.h"
+#include "framework/localization/localization_system.h"
+#include "framework/text/localizer.h"
 
 namespace Vornhelm::Options {
 
@@ -268,6 +270,19 @@ void GlobalOptions::Save() {
     SaveAll();
 }
 
+void GlobalOptions::ApplyLanguage() {
+    auto* localization = Localization::LocalizationSystem::Current();
+    if (!localization)
+        return;
+    if (const Localization::Locale* named =
+            localization->FindLocale(GetString(OptionsType::Localization))) {
+        Localizer::SelectLocale(named);
+        return;
+    }
+    if (const Localization::Locale* shown = localization->SelectedLocale())
+        State().strings[OptionsType::Localization] = shown->name;
+}
+
 void GlobalOptions::ResetToDefaults(bool save) {
     EnsureInitialized();
     Registry& r = State();
@@ -288,6 +303,7 @@ void GlobalOptions::ResetToDefaults(bool save) {
     ApplyUIChange();
     ApplyFrameRate();
     ApplyNightMode();
+    ApplyLanguage();
     if (save)
         SaveAll();
     GlobalOptionUpdated.Raise(OptionsType::Defaults);

@@ -50,14 +50,18 @@ public:
 
     // Writes every row in table order and flushes the store.
     static void Save();
-    // Every option back to its default, the effects re-applied, optionally saved, then one
-    // GlobalOptionUpdated with Defaults.
+    // Every option back to its default, the effects re-applied (the default language
+    // selected too, so the language marked as chosen is the one on screen), optionally
+    // saved, then one GlobalOptionUpdated with Defaults.
     static void ResetToDefaults(bool save);
 
     // Change actions.
     static void ApplyNightMode();
     static void ApplyRenderingSettings();
     static void ApplyUIChange();
+    // Selects the language that Localization names; when no language matches, the one on
+    // screen is stored in its place, without an event.
+    static void ApplyLanguage();
 
     // The tutorial-done flag, kept under "tutorial"; setting it flushes the store at once.
     static bool GetTutorial();

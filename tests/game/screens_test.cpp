@@ -73,6 +73,7 @@
 #include "framework/text/localizer.h"
 #include "framework/transitions/game_transition_animation.h"
 #include "framework/ui/game_button.h"
+#include "framework/ui/game_toggle.h"
 #include "save/profile_paths.h"
 #include "save/save_file.h"
 #include "support/harness.h"
@@ -1221,6 +1222,32 @@ TEST_F(OptionsScreenTest, ChoosingGermanChangesEveryVisibleCaptionAndIsKeptForTh
     auto* menu = State<GameMainMenuState>().View();
     EXPECT_EQ(menu->newButton->buttonLabel->Text(), "Neues Spiel");
     EXPECT_EQ(Vornhelm::Localization::LocalizationSystem::Current()->SelectedLocale()->code, "de");
+}
+
+TEST_F(OptionsScreenTest, RestoringDefaultsPutsBackTheDefaultLanguageOnScreenToo) {
+    Launch();
+    Open();
+    Click(view->tabButtons[4]);
+    H().AdvanceSeconds(0.5);
+    Click(H().Object("CanvasOverlay/GameOptionsView/SafeArea/Panel/LanguageTab/German (de)"));
+    H().StepFrames(2);
+    ASSERT_EQ(Vornhelm::Localization::LocalizationSystem::Current()->SelectedLocale()->code, "de");
+
+    Click(view->restoreDefaultButton);
+    H().StepFrames(2);
+    // The language marked as chosen is the one the game speaks.
+    EXPECT_EQ(GlobalOptions::GetString(OptionsType::Localization), "English (en)");
+    EXPECT_EQ(Vornhelm::Localization::LocalizationSystem::Current()->SelectedLocale()->code, "en");
+    for (Vornhelm::Options::OptionsElement* entry : view->languageSettings) {
+        auto* language = dynamic_cast<Vornhelm::Options::OptionsLocalization*>(entry);
+        ASSERT_NE(language, nullptr);
+        SCOPED_TRACE(language->locale);
+        const bool chosen = language->ToggleControl() && language->ToggleControl()->IsOn();
+        EXPECT_EQ(chosen, language->locale == "English (en)");
+    }
+    EXPECT_EQ(view->backButton->buttonLabel->Text(), "Back");
+    Click(view->tabButtons[0]);
+    EXPECT_EQ(Widget(OptionsType::MusicVolume)->title->Text(), "Music volume");
 }
 
 // ---- string tables
