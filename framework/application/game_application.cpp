@@ -125,6 +125,11 @@ eng::Routine GameApplication::Launch() {
     // 1-2. Frame rate and tween room, before any screen shows.
     SetFrameRate(GlobalOptions::GetBool(OptionsType::BatterySaver) ? kBatterySaverFrameRate
                                                                    : kFrameRate);
+    // Loading the options runs no change action, so the picture options and the interface
+    // size chosen in an earlier run are put on screen here, before the first picture;
+    // otherwise the authored look would stay until some picture option is touched.
+    GlobalOptions::ApplyRenderingSettings();
+    GlobalOptions::ApplyUIChange();
     if (eng::TweenEngine::HasCurrent())
         eng::TweenEngine::Current().SetCapacity(kTweenCapacity, kSequenceCapacity);
 

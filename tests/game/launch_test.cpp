@@ -5,11 +5,18 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene_object.h"
+#include "engine/io/preferences.h"
+#include "engine/render/post_processing.h"
+#include "engine/render/post_volume.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "flow/states/game_main_menu_state.h"
 #include "framework/application/game_logos_view.h"
 #include "framework/audio/game_audio_manager.h"
 #include "framework/localization/localization_system.h"
+#include "framework/options/options_global_volume.h"
 #include "framework/transitions/game_black_fade.h"
 #include "game_world.h"
 
@@ -86,6 +93,45 @@ TEST_F(LaunchGameTest, TheMenuPlaysTheFirstTrackAndTheSeaBirds) {
     EXPECT_EQ(audio->GetCurrentAmbianceTrack(),
               Vornhelm::Audio::Enums::GameAmbianceType::OceanBirds);
     EXPECT_TRUE(audio->ambienceMusicAudioSource->IsPlaying());
+}
+
+// Every picture option stored by an earlier run is on screen from the first frame of the
+// next launch, not only once some picture option is touched.
+TEST(LaunchStoredPictureTest, EveryStoredRenderingOptionAndTheInterfaceSizeShowFromTheStart) {
+    test::TempDataDir data;
+    {
+        eng::Preferences earlierRun;
+        earlierRun.SetInt("HasCRT", 1);
+        earlierRun.SetInt("HasBloom", 0);
+        earlierRun.SetInt("HasFilmGrain", 1);
+        earlierRun.SetInt("HasHighContrast", 1);
+        earlierRun.SetInt("HasDesaturation", 1);
+        earlierRun.SetFloat("HasLargeFont", 1.0f);
+        earlierRun.Save();
+    }
+    test::Harness h;
+    Game::GameRuntime game(h.engine(), test::GameWorld::Settings());
+    auto& app = *game.Objects().application;
+    auto picture = [&] {
+        return eng::PostSettings::From(app.optionsGlobalVolume->volumeProfile.get(),
+                                       eng::RenderSystem::Get()->settings().crt);
+    };
+    auto* scaler = app.canvasOverlay->gameObject().GetComponent<eng::ui::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    for (int frames : {2, test::GameWorld::kLaunchFrames}) {
+        h.StepFrames(frames);
+        SCOPED_TRACE(frames);
+        eng::PostSettings shown = picture();
+        EXPECT_TRUE(shown.crt.active);
+        EXPECT_TRUE(shown.lensDistortion);
+        EXPECT_FALSE(shown.bloom);
+        EXPECT_TRUE(shown.filmGrain);
+        EXPECT_FLOAT_EQ(shown.contrast, 40.0f);
+        EXPECT_FLOAT_EQ(shown.postExposure, 0.8f);
+        EXPECT_FLOAT_EQ(shown.saturation, -100.0f);
+        EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 1.0f);
+    }
+    EXPECT_EQ(app.CurrentState(), app.GetState<GameMainMenuState>());
 }
 
 }  // namespace
