@@ -207,6 +207,22 @@ TEST_F(TransitionTest, ItStartsFromTheOtherEndOfItsTarget) {
     }
 }
 
+TEST_F(TransitionTest, ItCoversWithTheQuadraticEaseInAndOut) {
+    transition->Animate(0.0f, 1.0f, 0.0f, {});
+    // The tween counts from the frame after the call: after n frames, (n - 1) / 60 s. Going
+    // from 1 to 0, the progress is 1 minus the eased time.
+    struct Point {
+        int frames;
+        float progress;
+    };
+    int stepped = 0;
+    for (Point p : {Point{16, 0.875f}, Point{31, 0.5f}, Point{46, 0.125f}}) {
+        world.h.StepFrames(p.frames - stepped);
+        stepped = p.frames;
+        EXPECT_NEAR(transition->Progress(), p.progress, 1e-4f) << "after " << p.frames;
+    }
+}
+
 TEST_F(TransitionTest, ItTweensItsOwnCopyOfTheMaterial) {
     transition->Animate(0.0f, 1.0f, 0.0f, {});
     EXPECT_TRUE(transition->gameObject().ActiveSelf());

@@ -160,6 +160,21 @@ TEST_F(StateViewTest, AViewStartsInvisibleAndFadesInOverASecond) {
     EXPECT_TRUE(view->ViewShowing());
 }
 
+TEST_F(StateViewTest, TheFadeInFollowsTheCubicEaseIn) {
+    PanelView* view = Enter<PanelState>()->View();
+    // The fade counts from the frame after it was made: after n frames, (n - 1) / 60 s.
+    struct Point {
+        int frames;
+        float alpha;
+    };
+    int stepped = 0;
+    for (Point p : {Point{16, 0.015625f}, Point{31, 0.125f}, Point{46, 0.421875f}}) {
+        world.h.StepFrames(p.frames - stepped);
+        stepped = p.frames;
+        EXPECT_NEAR(Alpha(*view), p.alpha, 1e-4f) << "after " << p.frames << " frames";
+    }
+}
+
 TEST_F(StateViewTest, WithoutAnimationAViewIsShownAtOnce) {
     PanelView* view = Enter<PanelState>()->View();
     view->OnViewHide();
