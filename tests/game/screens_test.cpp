@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -70,6 +71,7 @@
 #include "framework/message/message.h"
 #include "framework/message/messaging_system.h"
 #include "framework/options/global_options.h"
+#include "framework/options/options_global_volume.h"
 #include "framework/text/localizer.h"
 #include "framework/transitions/game_transition_animation.h"
 #include "framework/ui/game_button.h"
@@ -78,6 +80,7 @@
 #include "save/save_file.h"
 #include "support/harness.h"
 #include "support/temp_data_dir.h"
+#include "world/camera/camera_manager.h"
 
 namespace {
 
@@ -359,6 +362,61 @@ TEST_F(ScreensTest, AHiddenScreenIgnoresItsButtonsUntilItShowsAgain) {
     EXPECT_TRUE(In<GameOptionsState>());
     Click(State<GameOptionsState>().View()->backButton);
     EXPECT_TRUE(menu->newButton->Interactable());
+}
+
+// Each menu screen glides the camera to its own spot and sets that spot's depth of field;
+// the credits leave both where the main menu put them.
+TEST_F(ScreensTest, EachMenuScreenMovesTheCameraToItsOwnSpotAndCreditsMovesNone) {
+    using Utils::Enums::CameraSpots;
+    Launch();
+    eng::Transform& camera = run->game->Objects().mainCamera->transform();
+    Vornhelm::Options::OptionsGlobalVolume* volume = App().optionsGlobalVolume;
+    ASSERT_NE(volume->depthOfField, nullptr);
+    auto expectAt = [&](CameraSpots spot) {
+        Utils::CameraMenuPosition pose;
+        ASSERT_TRUE(Utils::CameraManager::TryGetMenuPositionRotation(
+            &App().database->cameraMenuPositions, spot, pose));
+        EXPECT_LT(glm::length(camera.Position() - pose.position), 0.01f);
+        float d = std::fabs(glm::dot(camera.Rotation(), eng::EulerToQuat(pose.rotation)));
+        EXPECT_GT(d, 0.99999f);
+        EXPECT_FLOAT_EQ(volume->depthOfField->gaussianStart.value, pose.start);
+        EXPECT_FLOAT_EQ(volume->depthOfField->gaussianEnd.value, pose.end);
+    };
+    auto* menu = State<GameMainMenuState>().View();
+    {
+        SCOPED_TRACE("main menu");
+        expectAt(CameraSpots::MainMenu);
+    }
+    struct Screen {
+        const char* name;
+        GameButton* button;
+        CameraSpots spot;
+        std::function<GameButton*()> back;
+    };
+    const Screen screens[] = {
+        {"new game", menu->newButton, CameraSpots::NewGame,
+         [&] { return State<GameNewGameState>().View()->backButton; }},
+        {"load game", menu->loadButton, CameraSpots::LoadGame,
+         [&] { return State<GameLoadGameState>().View()->backButton; }},
+        {"options", menu->optionsButton, CameraSpots::Options,
+         [&] { return State<GameOptionsState>().View()->backButton; }},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        Click(screen.button);
+        // The glide takes 0.6 s.
+        H().AdvanceSeconds(0.7);
+        expectAt(screen.spot);
+        Click(screen.back());
+        H().AdvanceSeconds(0.7);
+        expectAt(CameraSpots::MainMenu);
+    }
+
+    SCOPED_TRACE("credits");
+    Click(menu->creditsButton);
+    ASSERT_TRUE(In<States::GameCreditsGameState>());
+    H().AdvanceSeconds(1.0);
+    expectAt(CameraSpots::MainMenu);
 }
 
 // ---- the main menu
