@@ -79,16 +79,24 @@ void InputManager::UpdateTouch() {
     touches_ = &touch_->Update();
     const std::vector<ScreenTouch>& touches = *touches_;
 
+    if (touches.size() != 2)
+        pinchMeasured_ = false;
     if (touches.size() == 2) {
         dragging_ = false;
         zooming_ = true;
         const ScreenTouch& a = touches[0];
         const ScreenTouch& b = touches[1];
-        if (IsPointerOverUIObject(a.screenPosition) || IsPointerOverUIObject(b.screenPosition))
+        if (IsPointerOverUIObject(a.screenPosition) || IsPointerOverUIObject(b.screenPosition)) {
+            pinchMeasured_ = false;
             return;
+        }
         float distance = glm::distance(a.screenPosition, b.screenPosition);
-        if (a.phase == ScreenTouchState::Began || b.phase == ScreenTouchState::Began) {
+        // The first frame with both fingers on the board only measures: a distance from
+        // before, or from over the interface, would zoom by the whole way they moved since.
+        if (a.phase == ScreenTouchState::Began || b.phase == ScreenTouchState::Began ||
+            !pinchMeasured_) {
             previousDistance_ = distance;
+            pinchMeasured_ = true;
             return;
         }
         float step = std::clamp((distance - previousDistance_) * 0.01f, -1.0f, 1.0f);

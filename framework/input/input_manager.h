@@ -118,6 +118,8 @@ private:
     bool zooming_ = false;
     int fingerDragIndex_ = -1;
     float previousDistance_ = 0.0f;
+    // previousDistance_ was taken with both fingers of this pinch on the board.
+    bool pinchMeasured_ = false;
 };
 
 }  // namespace Vornhelm::Input

@@ -208,6 +208,31 @@ TEST_F(BoardInputTest, TouchesOverTheInterfaceAreNotBoardInput) {
     EXPECT_TRUE(gameCamera.zooms.empty());
 }
 
+TEST_F(BoardInputTest, APinchThatStartsOnTheInterfaceMeasuresAfreshOnTheBoard) {
+    AddInterfaceBlock({200, 200}, {200, 200});
+    input->InjectTouchDown(0, {200, 200});
+    input->InjectTouchDown(1, {600, 500});
+    Frame();
+    // The fingers spread while one is still over the interface: nothing to measure.
+    input->InjectTouchMove(1, {900, 500});
+    Frame();
+    // The first frame with both on the board only measures, however far they went.
+    input->InjectTouchMove(0, {400, 500});
+    Frame();
+    EXPECT_TRUE(gameCamera.zooms.empty());
+    input->InjectTouchMove(1, {950, 500});
+    Frame();
+    ASSERT_EQ(gameCamera.zooms.size(), 1u);
+    EXPECT_NEAR(gameCamera.zooms[0], 0.5f, 1e-5f);
+
+    // Back over the interface and off it again: measured afresh once more.
+    input->InjectTouchMove(0, {200, 200});
+    Frame();
+    input->InjectTouchMove(0, {450, 500});
+    Frame();
+    EXPECT_EQ(gameCamera.zooms.size(), 1u);
+}
+
 TEST_F(BoardInputTest, ReleaseOverTheInterfaceLeavesThePanForTheNextPress) {
     AddInterfaceBlock({200, 200}, {200, 200});
     input->InjectTouchDown(0, {500, 500});
