@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
@@ -29,6 +30,15 @@ struct SdlVideo {
     }
 };
 
+// The part of the first display that windows may take (without panels and docks), or
+// nothing when the display does not say.
+Int2 UsableRoom() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return Int2(0);
+    return {usable.w, usable.h};
+}
+
 SDL_Window* OpenWindow(const SdlPlatform::Options& o, bool withGl) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (withGl)
@@ -37,11 +47,47 @@ SDL_Window* OpenWindow(const SdlPlatform::Options& o, bool withGl) {
         flags |= SDL_WINDOW_HIDDEN;
     if (o.fullScreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    return SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            o.size.x, o.size.y, flags);
+    // A window larger than the screen would hang off it, the interface cut at its edge.
+    const bool fit = !o.hidden && !o.fullScreen;
+    const Int2 room = fit ? UsableRoom() : Int2(0);
+    const Int2 size = SdlPlatform::FitWindowSize(o.size, room);
+    if (size != o.size) {
+        log::Info("Window {0}x{1} to fit the display's usable {2}x{3}", size.x, size.y, room.x,
+                  room.y);
+    }
+    SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (!window || !fit)
+        return window;
+    // The frame the window manager adds is known only now; the whole of it must fit too.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+        (top + bottom > 0 || left + right > 0)) {
+        const Int2 inner =
+            SdlPlatform::FitWindowSize(o.size, {room.x - left - right, room.y - top - bottom});
+        if (inner != size) {
+            SDL_SetWindowSize(window, inner.x, inner.y);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+    return window;
 }
 
 }  // namespace
+
+Int2 SdlPlatform::FitWindowSize(Int2 wanted, Int2 room) {
+    if (room.x <= 0 || room.y <= 0 || wanted.x <= 0 || wanted.y <= 0)
+        return wanted;
+    if (wanted.x <= room.x && wanted.y <= room.y)
+        return wanted;
+    const std::int64_t w = wanted.x;
+    const std::int64_t h = wanted.y;
+    // The side that runs out first sets the size; the other follows the shape, rounded down
+    // so that it still fits.
+    if (room.x * h <= room.y * w)
+        return {room.x, static_cast<int>(room.x * h / w)};
+    return {static_cast<int>(room.y * w / h), room.y};
+}
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
     std::string error;

@@ -28,7 +28,14 @@ public:
 
     // nullptr, with one log line saying why, when SDL has no video device or no window
     // can be opened. Without a display it tries SDL's off-screen driver when `hidden`.
+    // A window (not full screen) larger than the display's usable area opens at the
+    // largest size of the same shape that fits.
     static std::unique_ptr<SdlPlatform> Create(const Options& options);
+
+    // The wanted size, or, when it does not fit into `room`, the largest size of its shape
+    // (width over height) that does. A room without a positive width and height fits
+    // anything.
+    static Int2 FitWindowSize(Int2 wanted, Int2 room);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;

@@ -33,4 +33,26 @@ TEST(WindowTest, SizeSafeAreaAndResolution) {
     EXPECT_EQ(platform->SwapInterval(), platform->HasGl() ? 0 : -1);
 }
 
+TEST(WindowTest, TheFirstWindowFitsTheDisplaysUsableArea) {
+    struct Case {
+        Int2 room;
+        Int2 size;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {1280, 720}},  // room to spare: the wanted size
+        {{1280, 720}, {1280, 720}},   // an exact fit
+        {{1024, 600}, {1024, 576}},   // too narrow: the full width, at 16:9
+        {{1366, 700}, {1244, 700}},   // too low, under a panel: the full height
+        {{640, 400}, {640, 360}},     // a small screen still shows all of the menu's shape
+        {{0, 0}, {1280, 720}},        // nothing known about the display
+        {{-5, 900}, {1280, 720}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.room.x << "x" << c.room.y);
+        EXPECT_EQ(SdlPlatform::FitWindowSize({1280, 720}, c.room), c.size);
+    }
+    // Another shape keeps its own.
+    EXPECT_EQ(SdlPlatform::FitWindowSize({800, 800}, {1024, 600}), Int2(600, 600));
+}
+
 }  // namespace
