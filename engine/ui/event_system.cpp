@@ -284,25 +284,28 @@ void EventSystem::ProcessNavigation(const InputSnapshot& input, float now) {
     SceneObject* selected = selected_.Get();
     const GamepadState* pad = input.CurrentGamepad();
 
+    // A key that went down this frame counts even when it is up again by the frame's end: at
+    // a low frame rate a light tap falls between two snapshots.
+    auto pressed = [](const ButtonState& b) { return b.held || b.down; };
     Vec2 v(0.0f);
     if (input.hasKeyboard) {
-        if (input.KeyState(Key::Left).held)
+        if (pressed(input.KeyState(Key::Left)))
             v.x -= 1.0f;
-        if (input.KeyState(Key::Right).held)
+        if (pressed(input.KeyState(Key::Right)))
             v.x += 1.0f;
-        if (input.KeyState(Key::Up).held)
+        if (pressed(input.KeyState(Key::Up)))
             v.y += 1.0f;
-        if (input.KeyState(Key::Down).held)
+        if (pressed(input.KeyState(Key::Down)))
             v.y -= 1.0f;
     }
     if (pad) {
-        if (pad->Button(GamepadButton::DpadLeft).held)
+        if (pressed(pad->Button(GamepadButton::DpadLeft)))
             v.x -= 1.0f;
-        if (pad->Button(GamepadButton::DpadRight).held)
+        if (pressed(pad->Button(GamepadButton::DpadRight)))
             v.x += 1.0f;
-        if (pad->Button(GamepadButton::DpadUp).held)
+        if (pressed(pad->Button(GamepadButton::DpadUp)))
             v.y += 1.0f;
-        if (pad->Button(GamepadButton::DpadDown).held)
+        if (pressed(pad->Button(GamepadButton::DpadDown)))
             v.y -= 1.0f;
         Vec2 stick = pad->LeftStick();
         if (std::fabs(stick.x) >= stickThreshold)

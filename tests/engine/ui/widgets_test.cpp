@@ -157,6 +157,31 @@ TEST_F(WidgetsTest, HeldDirectionRepeatsAfterADelay) {
     EXPECT_EQ(selectedIndex(), 5);  // then ten a second
 }
 
+TEST_F(WidgetsTest, AKeyOrPadTapWithinOneFrameStillMovesTheSelectionOnce) {
+    std::vector<CountingButton*> column;
+    for (int i = 0; i < 4; ++i)
+        column.push_back(
+            &Control<CountingButton>(Format("B{0}", i), {500, 900 - i * 100.0f}, {200, 60}));
+    events().SetSelected(&column[0]->gameObject());
+    // At a low frame rate a light tap goes down and up between two frames.
+    input->InjectKey(Key::Down, true);
+    input->InjectKey(Key::Down, false);
+    Frame();
+    EXPECT_EQ(events().CurrentSelected(), &column[1]->gameObject());
+    Frame();
+    EXPECT_EQ(events().CurrentSelected(), &column[1]->gameObject()) << "once, not held";
+    input->InjectKey(Key::Down, true);
+    input->InjectKey(Key::Down, false);
+    Frame();
+    EXPECT_EQ(events().CurrentSelected(), &column[2]->gameObject()) << "a second tap moves again";
+    input->InjectGamepadAdded(1, "Pad", GamepadFamily::XInput);
+    Frame();
+    input->InjectGamepadButton(1, GamepadButton::DpadUp, true);
+    input->InjectGamepadButton(1, GamepadButton::DpadUp, false);
+    Frame();
+    EXPECT_EQ(events().CurrentSelected(), &column[1]->gameObject());
+}
+
 TEST_F(WidgetsTest, ToggleGroupSwitchesTheOldOneOffWithItsNotification) {
     SceneObject& groupObject = ScreenBox("Group", {500, 500}, {10, 10});
     auto& group = groupObject.AddComponent<ToggleGroup>();
