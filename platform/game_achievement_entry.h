@@ -33,7 +33,7 @@ struct GameAchievementEntry {
     std::vector<TileEntry> tileTypes;
     // A count is complete at this value; also the divisor of the reported percentage.
     std::int32_t totalValue = 0;
-    // Counted within one game: a new game starts it again (unless it is unlocked).
+    // Marked as counted within one game; progress carries over all the same.
     bool perMap = false;
     // Not shown by the game; the games service has its own pictures.
     std::shared_ptr<eng::Sprite> icon;

@@ -59,26 +59,8 @@ void GameAchievementManager::Initialize() {
 }
 
 void GameAchievementManager::ResetMapAchievements() {
-    Save::SaveFile* profile = services_.profile ? services_.profile() : nullptr;
-    if (!database || !profile)
-        return;
-    bool changed = false;
-    for (const GameAchievementEntry& entry : database->achievements) {
-        if (!entry.perMap)
-            continue;
-        for (GameAchievementData& record : profile->achievementProgressionData) {
-            if (record.type != entry.type || entry.GetUnlocked(record))
-                continue;
-            if (record.currentValue != 0 || !record.items.empty()) {
-                record.currentValue = 0;
-                record.items.clear();
-                changed = true;
-            }
-        }
-    }
-    // Nothing is reported: the services keep the best progress ever made and never go back.
-    if (changed)
-        StartSave(*profile);
+    // A new game changes no record: progress carries over from game to game, per-game marks
+    // or not, so nothing stored is ever lost to a new game or a restart.
 }
 
 std::vector<GameAchievementManager::AchievementPair>

@@ -56,7 +56,7 @@ public:
     void Initialize();
     bool Initialized() const { return initialized_; }
 
-    // A new game: every per-game achievement that is not complete starts again from nothing.
+    // A new game: changes no record, so every achievement's progress carries over.
     void ResetMapAchievements();
     // Nothing to do: the games service keeps its own copy.
     void SyncAchievements() {}

@@ -253,7 +253,7 @@ TEST_F(TrackerTest, AnUnlockedAchievementStaysUnlockedWhateverItsDefinitionAsksN
                   GameAchievementData(AchievementType::LayerByLayer, 0, true)}));
 }
 
-TEST_F(TrackerTest, ANewGameStartsPerGameAchievementsAgain) {
+TEST_F(TrackerTest, ANewGameCarriesEveryAchievementsProgressOverWhateverItsPerMapMark) {
     Start({Counted(AchievementType::NoAttachments, AchievementAction::Delete, 3, true),
            Counted(AchievementType::ACleanSweep, AchievementAction::Delete, 20),
            Counted(AchievementType::ASmallOops, AchievementAction::Delete, 1, true),
@@ -264,23 +264,22 @@ TEST_F(TrackerTest, ANewGameStartsPerGameAchievementsAgain) {
     GameGrid::OnRemove.Raise();
     GameGrid::OnRemove.Raise();
     GameGrid::OnMerge.Raise(GameTier::Tier1, GameItemType::Village);
+    const auto before = profile.achievementProgressionData;
     saves = 0;
-
-    tracker->ResetMapAchievements();
-    EXPECT_EQ(Record(AchievementType::NoAttachments)->currentValue, 0);
-    EXPECT_TRUE(Record(AchievementType::LayerByLayer)->items.empty());
-    EXPECT_EQ(Record(AchievementType::ACleanSweep)->currentValue, 2) << "counted over all games";
-    EXPECT_EQ(*Record(AchievementType::ASmallOops),
-              GameAchievementData(AchievementType::ASmallOops, 1, true))
-        << "complete in an earlier game";
-    EXPECT_EQ(saves, 1);
-
-    tracker->ResetMapAchievements();
-    EXPECT_EQ(saves, 1) << "nothing left to start again, nothing to save";
-
     recorder.reports.clear();
+
+    tracker->ResetMapAchievements();
+    EXPECT_EQ(profile.achievementProgressionData, before) << "no record changes";
+    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(recorder.reports.empty());
+
+    // The next game goes on from there: the third Delete completes the per-game one.
     GameGrid::OnRemove.Raise();
-    EXPECT_EQ(recorder.PercentsOf("NoAttachments"), std::vector<float>{1.0f / 3.0f * 100.0f});
+    EXPECT_EQ(*Record(AchievementType::NoAttachments),
+              GameAchievementData(AchievementType::NoAttachments, 3, true));
+    EXPECT_EQ(recorder.PercentsOf("NoAttachments"), std::vector<float>{100.0f});
+    GameGrid::OnMerge.Raise(GameTier::Tier2, GameItemType::Village);
+    EXPECT_TRUE(Record(AchievementType::LayerByLayer)->unlocked);
 }
 
 TEST_F(TrackerTest, ProgressIsStoredButNotReportedWhileSignedOut) {
