@@ -190,13 +190,19 @@ TEST_F(LanguageEntriesTest, AnEntryNamingPartOfALocaleSelectsItButDoesNotShowAsC
     EXPECT_FALSE(french->ToggleControl()->IsOn());
 }
 
-TEST_F(LanguageEntriesTest, ARestoreOfDefaultsMarksEnglishButKeepsTheShownLanguage) {
+TEST_F(LanguageEntriesTest, ARestoreOfDefaultsMarksEnglishAndShowsIt) {
     Click(german->gameObject());
+    int changes = 0;
+    eng::HandlerId id = Localizer::LanguageChanged.Add([&] { ++changes; });
     GlobalOptions::ResetToDefaults(true);
+    Localizer::LanguageChanged.Remove(id);
     EXPECT_EQ(GlobalOptions::GetString(OptionsType::Localization), "English (en)");
     EXPECT_TRUE(english->ToggleControl()->IsOn());
     EXPECT_FALSE(german->ToggleControl()->IsOn());
-    EXPECT_EQ(localization.SelectedLocale()->code, "de");
+    // The language marked as chosen is the one on screen.
+    EXPECT_EQ(localization.SelectedLocale()->code, "en");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Localizer::GetLocalizedText("Screens", "Back"), "Back");
 }
 
 TEST_F(LanguageEntriesTest, AnUnknownOrEmptyNameFindsNoLocale) {
