@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/math.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
 
@@ -28,8 +29,19 @@ public:
     eng::ui::LayoutElement* layoutElementIcon = nullptr;
     eng::ui::Image* messageIcon = nullptr;
 
-    // Makes the banner invisible and shows the text with the icon, or no icon when null.
+    // How wide the banner may grow for a long message (0: it keeps the width it was built
+    // with), and the room it always leaves at the screen's sides.
+    float maxWidth = 0.0f;
+    float sideMargin = 40.0f;
+
+    // Makes the banner invisible and shows the text with the icon, or no icon when null. The
+    // banner takes the size its text needs, never smaller than it was built.
     void Initialize(std::shared_ptr<eng::Sprite> icon, std::string text);
+
+private:
+    void FitToText();
+
+    eng::Vec2 builtSize_{0.0f};
 };
 
 }  // namespace Vornhelm::Message

@@ -15,6 +15,8 @@ namespace Vornhelm::Message {
 namespace {
 
 constexpr eng::Vec2 kBannerSize{620.0f, 96.0f};
+// A long message widens the banner up to this, as far as the screen allows.
+constexpr float kWidestBanner = 1100.0f;
 // Below the top edge, clear of a notch or a status bar.
 constexpr float kTopMargin = 150.0f;
 constexpr float kTextSize = 30.0f;
@@ -28,10 +30,11 @@ Message& BuildMessageBanner(eng::SceneObject& parent) {
     eng::SceneObject& root = scene.Create("Message", &parent);
     root.SetActive(false);
     eng::ui::RectTransform& rect = eng::ui::EnsureRect(root);
+    // Hung from its top edge, so a banner that grows for a long message grows downward.
     rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rect.SetPivot({0.5f, 0.5f});
+    rect.SetPivot({0.5f, 1.0f});
     rect.SetSizeDelta(kBannerSize);
-    rect.SetAnchoredPosition({0.0f, -kTopMargin});
+    rect.SetAnchoredPosition({0.0f, -(kTopMargin - kBannerSize.y * 0.5f)});
 
     auto& background = root.AddComponent<eng::ui::Image>();
     background.SetColor(kBackground);
@@ -68,6 +71,7 @@ Message& BuildMessageBanner(eng::SceneObject& parent) {
     label.raycastTarget = false;
 
     auto& banner = root.AddComponent<Message>();
+    banner.maxWidth = kWidestBanner;
     banner.canvasGroup = &group;
     banner.messageLabel = &label;
     banner.layoutElementIcon = &iconSlot;

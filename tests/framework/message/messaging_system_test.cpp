@@ -8,7 +8,9 @@
 #include "engine/base/log.h"
 #include "engine/core/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "message_fixture.h"
 
 namespace message_test {
@@ -272,6 +274,44 @@ TEST_F(MessageTest, SystemDestroyedWhileShowingStopsTheBanner) {
     // The banner is left as it stood; nothing of the killed animation calls back.
     EXPECT_EQ(Text(), "Leaving");
     EXPECT_EQ(Chimes(), 1);
+}
+
+TEST_F(MessageTest, TheBannerGrowsToHoldALongMessageButStaysOnTheScreen) {
+    eng::ui::RectTransform& bannerRect = *eng::ui::RectOf(banner->gameObject());
+    const eng::Vec2 built = bannerRect.Size();
+    const float screen = eng::ui::RectOf(*messages)->Size().x;
+    auto textFits = [&] {
+        eng::ui::RectTransform& text = *eng::ui::RectOf(banner->messageLabel->gameObject());
+        EXPECT_LE(banner->messageLabel->PreferredSizeForWidth(text.Size().x).y,
+                  text.Size().y + 0.5f);
+        EXPECT_GE(bannerRect.WorldCorners()[0].x, 0.0f);
+        EXPECT_LE(bannerRect.WorldCorners()[2].x, screen);
+    };
+
+    Queue("Saved.", 0.5f);
+    Frames(40);
+    EXPECT_EQ(bannerRect.Size(), built) << "a short message keeps the banner as built";
+    textFits();
+    const float top = bannerRect.WorldCorners()[1].y;
+    Frames(200);
+
+    Queue(
+        "Progress cannot be saved.\nData folder:\n/home/a-player-with-a-long-name/.local/share/"
+        "marrowfen",
+        0.5f);
+    Frames(40);
+    EXPECT_GT(bannerRect.Size().x, built.x);
+    EXPECT_GT(bannerRect.Size().y, built.y);
+    EXPECT_FLOAT_EQ(bannerRect.WorldCorners()[1].y, top) << "it grows downward from its top";
+    // The path, which cannot break, fits on its line.
+    eng::ui::RectTransform& text = *eng::ui::RectOf(banner->messageLabel->gameObject());
+    EXPECT_LE(banner->messageLabel->PreferredSize().x, text.Size().x + 0.5f);
+    textFits();
+    Frames(200);
+
+    Queue("Short again.", 0.5f);
+    Frames(40);
+    EXPECT_EQ(bannerRect.Size(), built);
 }
 
 TEST_F(MessageTest, LaidOutBannerStartsHiddenAndLetsPointersThrough) {
