@@ -70,13 +70,20 @@ TextLayout& Label::ForceMeshUpdate(bool force) {
     Vec2 frac = origin - glm::floor(origin);
     Color color = DrawColor();
     bool changed = dirty_ || force || !(rect == builtRect_) || scale != builtScale_ ||
-                   glm::any(glm::greaterThan(glm::abs(frac - builtOrigin_), Vec2(1e-3f))) ||
-                   !(color == builtColor_);
+                   glm::any(glm::greaterThan(glm::abs(frac - builtOrigin_), Vec2(1e-3f)));
     Font* font = ResolveFont();
     if (font && layout_.atlasGeneration != font->Atlas().Generation())
         changed = true;
-    if (!changed)
+    if (!changed) {
+        // A new colour alone (a fade, a tint) leaves every quad where it is, also where an
+        // effect moved it, so the vertices are recoloured in place rather than laid out anew.
+        if (!(color == builtColor_)) {
+            builtColor_ = color;
+            for (Vertex2D& v : layout_.vertices)
+                v.color = color;
+        }
         return layout_;
+    }
 
     dirty_ = false;
     propertiesChanged_ = true;

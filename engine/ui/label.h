@@ -42,7 +42,8 @@ public:
     const TextLayout& TextInfo() { return ForceMeshUpdate(); }
     // Edited vertices are read at draw time, so pushing them is only a marker for clarity.
     void UpdateVertexData() {}
-    // True once after any property (text, font, size, rect, colour...) changed the layout.
+    // True once after any property (text, font, size, rect...) changed the layout. A new
+    // colour alone recolours the quads where they are, moved or not, and changes nothing.
     bool HavePropertiesChanged();
 
     void Populate(UiMesh& mesh) override;

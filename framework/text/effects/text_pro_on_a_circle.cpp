@@ -30,7 +30,11 @@ eng::Mat4 TextProOnACircle::ComputeTransformationMatrix(eng::Vec3 charMidBaselin
         arcDegrees, static_cast<float>(lettersPerLine) * static_cast<float>(maxDegreesPerLetter));
     const float angle = ((zeroToOnePos - 0.5f) * span + angularOffset) * eng::kDeg2Rad;
 
-    const float lineHeight = textInfo.lines.empty() ? 0.0f : textInfo.lines[0].extentsMax.y;
+    // Each further line goes on a circle smaller by the first line's height: its extent from
+    // descender to ascender, which is the same wherever the label's alignment puts the line.
+    const float lineHeight = textInfo.lines.empty()
+                                 ? 0.0f
+                                 : textInfo.lines[0].extentsMax.y - textInfo.lines[0].extentsMin.y;
     const bool known = charIdx >= 0 && charIdx < textInfo.CharacterCount();
     const int line = known ? textInfo.chars[charIdx].lineNumber : 0;
     const float r = radius - lineHeight * static_cast<float>(line);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/ui/ui_mesh.h"
 #include "framework/text/effects/text_pro_on_a_circle.h"
 #include "text_effect_fixture.h"
 
@@ -35,7 +37,7 @@ protected:
 
     // Where a vertex of the plain layout belongs on the circle: taken about its character's
     // mid-baseline, turned to the circle's tangent and put on the circle at the character's
-    // angle. The radius shrinks by the first line's upper extent for each further line.
+    // angle. The radius shrinks by the first line's extent height for each further line.
     eng::Vec2 OnCircle(int i, int k, const Circle& c, float* angleOut = nullptr) const {
         const eng::CharInfo& ch = plain.chars[i];
         const eng::Vertex2D* quad = &plain.vertices[ch.firstVertex];
@@ -46,7 +48,7 @@ protected:
         const float angle = ((u - 0.5f) * span + c.offset) * eng::kDeg2Rad;
         if (angleOut)
             *angleOut = angle;
-        const float r = c.radius - plain.lines[0].extentsMax.y * ch.lineNumber;
+        const float r = c.radius - FirstLineHeight() * ch.lineNumber;
         const float turn = -angle - 90.0f * eng::kDeg2Rad;
         const eng::Vec2 d = quad[k].pos - mid;
         const eng::Vec2 turned(d.x * std::cos(turn) - d.y * std::sin(turn),
@@ -84,6 +86,12 @@ protected:
         harness.scene().Destroy(twin);
         return layout;
     }
+
+    float FirstLineHeight() const {
+        return plain.lines[0].extentsMax.y - plain.lines[0].extentsMin.y;
+    }
+
+    void ExpectInnerLineOnSmallerCircle(const Circle& c);
 
     void Poke() { label->ForceMeshUpdate().vertices[0].pos += eng::Vec2(7.0f, 7.0f); }
     bool Poked(const Circle& c) {
@@ -152,16 +160,53 @@ TEST_F(CircleTextTest, CharactersFollowTheArcLeftToRight) {
 }
 
 TEST_F(CircleTextTest, LettersStandOnTheirCircleAndInnerLinesOnSmallerOnes) {
+    // Wherever the label's alignment puts the lines, the second one lies on a circle smaller
+    // by the first line's height, never by where that line happens to sit in the rect.
     const Circle c{400.0f, 90.0f, -90.0f, 360};
-    Bend("Moss\nHollow", c);
-    ASSERT_EQ(plain.LineCount(), 2);
-    ExpectOnCircle(c);
+    const std::pair<eng::TextVAlign, const char*> alignments[] = {
+        {eng::TextVAlign::Top, "top"},
+        {eng::TextVAlign::Middle, "middle"},
+        {eng::TextVAlign::Bottom, "bottom"}};
+    float height = 0.0f;
+    for (const auto& [alignment, name] : alignments) {
+        SCOPED_TRACE(name);
+        label->SetAlignment(eng::TextAlign::Center, alignment);
+        auto& curve = Bend("Moss\nHollow", c);
+        ASSERT_EQ(plain.LineCount(), 2);
+        ExpectOnCircle(c);
+        ExpectInnerLineOnSmallerCircle(c);
+        // One font, one size: the same line height in every alignment.
+        if (height == 0.0f)
+            height = FirstLineHeight();
+        EXPECT_NEAR(FirstLineHeight(), height, 1e-3f);
+        EXPECT_GT(height, 40.0f);
+        labelObject->RemoveComponent(curve);
+        Frames(1);
+    }
+}
 
+TEST_F(CircleTextTest, AFadingCurvedLabelStaysCurved) {
+    const Circle c{300.0f, 90.0f, -90.0f, 360};
+    Bend("Windmill", c);
+    // A fade changes the label's colour every frame after the curve has run: each drawn frame
+    // still shows the bent quads, in the new colour.
+    for (int frame = 1; frame <= 6; ++frame) {
+        SCOPED_TRACE(frame);
+        label->SetColor(eng::Color(1.0f, 1.0f, 1.0f, 1.0f - 0.15f * float(frame)));
+        eng::ui::UiMesh mesh;
+        label->Populate(mesh);
+        ExpectOnCircle(c);
+        EXPECT_FLOAT_EQ(Layout().vertices.front().color.a, 1.0f - 0.15f * float(frame));
+        Frames(1);
+    }
+}
+
+void CircleTextTest::ExpectInnerLineOnSmallerCircle(const Circle& c) {
     // Read back from the bent quads alone: the turn from the bottom edge, then the point the
     // mid-baseline went to. It lies on the line's circle, and the letter's up points away
     // from the centre.
     const eng::TextLayout& now = Layout();
-    const float inner = c.radius - plain.lines[0].extentsMax.y;
+    const float inner = c.radius - FirstLineHeight();
     for (int i = 0; i < plain.CharacterCount(); ++i) {
         const eng::CharInfo& ch = plain.chars[i];
         if (!ch.visible)
