@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/application/game_application.h"
 #include "framework/databases/game_resource_database.h"
+#include "world/decorations/position_wobble.h"
 
 namespace Grid {
 
@@ -29,6 +30,8 @@ void GameQuestItem::InitializeQuest(Enums::GameTier tier, Enums::GameItemType ty
     }
     if (icon)
         icon->SetSprite(sprite);
+    if (wobble)
+        wobble->Pause(false);
 }
 
 Save::Structs::SaveQuest GameQuestItem::GetQuestData() const {

@@ -1,6 +1,6 @@
 #pragma once
 // The marker above a quest tile: the tier and kind of item the quest wants, with that item's
-// icon.
+// icon. It bobs while its quest is open; the template holds the bob paused until then.
 
 #include "board/grid_enums.h"
 #include "board/save_records.h"
@@ -9,6 +9,7 @@
 namespace eng {
 class SpriteRenderer;
 }
+class PositionWobble;
 namespace Vornhelm::Databases {
 class GameResourceDatabase;
 }
@@ -20,6 +21,9 @@ public:
     Enums::GameTier questTier = Enums::GameTier::Tier0;
     Enums::GameItemType questType = Enums::GameItemType::Village;
     eng::SpriteRenderer* icon = nullptr;
+    // The bob of the marker's picture (on a child, so the marker itself stays where its tile
+    // puts it).
+    PositionWobble* wobble = nullptr;
     // Where the wanted item's icon is looked up; the application's database when unset.
     const Vornhelm::Databases::GameResourceDatabase* database = nullptr;
 

@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/factories.h"
 #include "framework/audio/game_audio_manager.h"
+#include "world/lighting/day_night_look.h"
 
 namespace Grid::Tier {
 
@@ -36,6 +37,13 @@ void GameTierItem::OnEnable() {
     GetClickyThing();
     CacheChildRenderersAndMaterials();
     DayNightFollowers::Add(*this);
+    // An item made or shown at night wears the night look at once, not its template's
+    // daylight until the next change.
+    if (sequence.IsActive())
+        sequence.Complete();
+    const float look = Utils::DayNightValue(Utils::CurrentDayState());
+    for (const auto& material : cachedDayNightMaterials)
+        material->SetFloat(DayNight(), look);
 }
 
 void GameTierItem::OnDisable() {

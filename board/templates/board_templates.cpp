@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/clicky/clicky_bounce.h"
 #include "board/clicky/clicky_particle.h"
@@ -29,6 +30,11 @@
 #include "world/art/icons.h"
 #include "world/art/model.h"
 #include "world/art/models.h"
+#include "world/decorations/billboard.h"
+#include "world/decorations/object_rotation.h"
+#include "world/decorations/position_wobble.h"
+#include "world/decorations/trailer_animation_in_tier.h"
+#include "world/lighting/day_night_look.h"
 
 namespace Grid::Templates {
 
@@ -77,8 +83,17 @@ IconSource SharedIcon(std::function<const Art::Model&()> model, std::string name
     };
 }
 
+// Motion of the board's small things, set as an editor would on the templates.
+constexpr float kMarkerBobSideways = 0.15f;
+constexpr float kMarkerBobUpright = 0.45f;
+constexpr float kMarkerBobSpeed = 3.0f;
+constexpr float kBonusSpin = 90.0f;
+constexpr float kSailsSpin = 40.0f;
+
 void BuildTile(eng::SceneObject& root, const Art::Model& topModel) {
     auto& tile = root.AddComponent<GameGridTile>();
+    // Tiles are made during play (a grown board), so each wears the current look itself.
+    root.AddComponent<Utils::DayNightLook>();
     eng::SceneObject& top = root.scene().Create("Top", &root);
     Art::Instantiate(topModel, top);
     // Shown once the tile's borders are built.
@@ -89,11 +104,29 @@ void BuildTile(eng::SceneObject& root, const Art::Model& topModel) {
     tile.cornerOuter = kBorderCornerOuter;
 }
 
+// A border piece, remade whenever the board's edge changes.
+void BuildBorderPiece(eng::SceneObject& root, const Art::Model& model) {
+    Art::Instantiate(model, root);
+    root.AddComponent<Utils::DayNightLook>();
+}
+
 void BuildQuestMarker(eng::SceneObject& root) {
     auto& marker = root.AddComponent<GameQuestItem>();
-    Art::BuildQuestMarker(root);
-    if (eng::SceneObject* icon = root.Find(Art::kQuestIconChild))
+    // Badge and picture bob together on a child, around where the tile puts the marker; held
+    // until the quest is set up.
+    eng::SceneObject& bob = root.scene().Create("Bob", &root);
+    Art::BuildQuestMarker(bob);
+    auto& wobble = bob.AddComponent<PositionWobble>();
+    wobble.wobbleXAmount = kMarkerBobSideways;
+    wobble.wobbleYAmount = kMarkerBobUpright;
+    wobble.speed = kMarkerBobSpeed;
+    wobble.Pause(true);
+    marker.wobble = &wobble;
+    if (eng::SceneObject* icon = bob.Find(Art::kQuestIconChild))
         marker.icon = icon->GetComponent<eng::SpriteRenderer>();
+    // A new quest pops up with a squash and stretch.
+    root.AddComponent<TrailerAnimationInTier>();
+    root.AddComponent<Utils::DayNightLook>();
 }
 
 void BuildItem(eng::SceneObject& root, GameItemType type, GameTier tier, const Art::Model& model,
@@ -108,10 +141,18 @@ void BuildItem(eng::SceneObject& root, GameItemType type, GameTier tier, const A
     eng::SceneObject* body = root.Find(Art::kModelChild);
 
     eng::SceneObject& bonus = root.scene().Create("Bonus", &root);
-    Art::Instantiate(bonusModel, bonus);
+    std::vector<eng::SceneObject*> star = Art::Instantiate(bonusModel, bonus);
     bonus.transform().SetLocalPosition({3.0f, 0.05f, -3.0f});
     bonus.SetActive(false);
     item.bonus = &bonus;
+    // The star pops in when it is switched on and turns slowly while it shows.
+    bonus.AddComponent<TrailerAnimationInTier>();
+    if (!star.empty()) {
+        auto& spin = bonus.AddComponent<ObjectRotation>();
+        spin.objectToRotate = star.front();
+        spin.rotationAxis = ObjectRotation::AxisRotation::yRotation;
+        spin.speed = kBonusSpin;
+    }
 
     eng::SceneObject& number = root.scene().Create("TierNumber", &root);
     number.transform().SetLocalPosition({0.0f, 9.0f, 0.0f});
@@ -122,6 +163,8 @@ void BuildItem(eng::SceneObject& root, GameItemType type, GameTier tier, const A
     text.SetSize(1.2f);
     item.tierNumber = &number.AddComponent<GameTierNumber>();
     item.tierNumber->text = &text;
+    // Square to the screen however the board is turned.
+    number.AddComponent<Billboard>().billboardType = Billboard::BillboardType::CameraForward;
     number.SetActive(false);
 
     // Tap reactions, in the order they play.
@@ -133,8 +176,13 @@ void BuildItem(eng::SceneObject& root, GameItemType type, GameTier tier, const A
         root.AddComponent<Clicky::ClickyBounce>().target = &body->transform();
         root.AddComponent<Clicky::ClickyShake>().target = &body->transform();
     }
-    if (root.Find(std::string(Art::kModelChild) + "/" + Art::kSailsChild))
+    if (eng::SceneObject* sails = root.Find(std::string(Art::kModelChild) + "/" + Art::kSailsChild)) {
         root.AddComponent<Clicky::ClickyWindmill>();
+        auto& turn = root.AddComponent<ObjectRotation>();
+        turn.objectToRotate = sails;
+        turn.rotationAxis = ObjectRotation::AxisRotation::zRotation;
+        turn.speed = kSailsSpin;
+    }
     if (int cards = RewardCards(type, tier); cards > 0) {
         auto& reward = root.AddComponent<Clicky::ClickyReward>();
         reward.tierItem = &item;
@@ -155,13 +203,13 @@ void RegisterBoardTemplates(eng::Templates& templates) {
     templates.Register(kTile, [top](eng::SceneObject& root) { BuildTile(root, top()); });
     auto side = Shared(Art::BorderSideModel);
     templates.Register(kBorderSide,
-                       [side](eng::SceneObject& root) { Art::Instantiate(side(), root); });
+                       [side](eng::SceneObject& root) { BuildBorderPiece(root, side()); });
     auto corner = Shared(Art::BorderCornerModel);
     templates.Register(kBorderCorner,
-                       [corner](eng::SceneObject& root) { Art::Instantiate(corner(), root); });
+                       [corner](eng::SceneObject& root) { BuildBorderPiece(root, corner()); });
     auto cornerOuter = Shared(Art::BorderCornerOuterModel);
     templates.Register(kBorderCornerOuter, [cornerOuter](eng::SceneObject& root) {
-        Art::Instantiate(cornerOuter(), root);
+        BuildBorderPiece(root, cornerOuter());
     });
     templates.Register(kQuestMarker, BuildQuestMarker);
 

@@ -44,9 +44,31 @@ void Font::AddFace(std::shared_ptr<FontFace> face) {
     cache_.clear();
 }
 
+void Font::SetFallbackFonts(std::vector<std::shared_ptr<Font>> fonts) {
+    fallbacks_.clear();
+    for (auto& font : fonts) {
+        if (font && font.get() != this)
+            fallbacks_.push_back(std::move(font));
+    }
+    cache_.clear();
+}
+
+namespace {
+// The first of the faces that has the character.
+Font::Glyph FirstWith(const std::vector<std::shared_ptr<FontFace>>& faces, char32_t codepoint) {
+    for (const auto& f : faces) {
+        if (int index = f->GlyphIndex(codepoint))
+            return {f.get(), index};
+    }
+    return {};
+}
+}  // namespace
+
 bool Font::Has(char32_t codepoint) const {
-    for (const auto& f : faces_) {
-        if (f->GlyphIndex(codepoint) != 0)
+    if (FirstWith(faces_, codepoint).face)
+        return true;
+    for (const auto& fallback : fallbacks_) {
+        if (FirstWith(fallback->Faces(), codepoint).face)
             return true;
     }
     return false;
@@ -55,13 +77,9 @@ bool Font::Has(char32_t codepoint) const {
 Font::Glyph Font::Find(char32_t codepoint) {
     if (auto it = cache_.find(codepoint); it != cache_.end())
         return it->second;
-    Glyph g;
-    for (const auto& f : faces_) {
-        if (int index = f->GlyphIndex(codepoint)) {
-            g = {f.get(), index};
-            break;
-        }
-    }
+    Glyph g = FirstWith(faces_, codepoint);
+    for (std::size_t i = 0; !g.face && i < fallbacks_.size(); ++i)
+        g = FirstWith(fallbacks_[i]->Faces(), codepoint);
     if (!g.face && !faces_.empty()) {
         if (reported_.insert(codepoint).second) {
             log::Warning("Font {0} has no glyph for U+{1} \"{2}\"; drawing '?'", name_,

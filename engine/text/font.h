@@ -1,7 +1,8 @@
 #pragma once
 // A font as the interface uses it: a chain of faces tried in order for each character (the
-// game's clear Latin face first, then faces for other scripts), sharing one glyph atlas.
-// Characters that no face has are drawn as '?' and reported once each.
+// game's clear Latin face first), then a table of fallback fonts whose faces are tried in
+// turn (fonts for other scripts), all drawn through one glyph atlas. Characters that no face
+// has are drawn as '?' and reported once each.
 
 #include <memory>
 #include <string>
@@ -28,6 +29,11 @@ public:
     const std::vector<std::shared_ptr<FontFace>>& Faces() const { return faces_; }
     bool Empty() const { return faces_.empty(); }
 
+    // Fonts tried, in order, for characters that none of this font's own faces has: their own
+    // faces only (their fallbacks are not followed, so tables never loop). Replaces the table.
+    void SetFallbackFonts(std::vector<std::shared_ptr<Font>> fonts);
+    const std::vector<std::shared_ptr<Font>>& FallbackFonts() const { return fallbacks_; }
+
     struct Glyph {
         const FontFace* face = nullptr;
         int index = 0;
@@ -46,6 +52,7 @@ public:
 private:
     std::string name_;
     std::vector<std::shared_ptr<FontFace>> faces_;
+    std::vector<std::shared_ptr<Font>> fallbacks_;
     std::unordered_map<char32_t, Glyph> cache_;
     std::unordered_set<char32_t> reported_;
     GlyphAtlas atlas_;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "engine/base/log.h"
 
@@ -23,24 +24,39 @@ FontFace::FontFace(Token) {}
 FontFace::~FontFace() = default;
 
 std::shared_ptr<FontFace> FontFace::Load(const std::string& path, int index) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log::Warning("Font file not found: {0}", path);
-        return nullptr;
+    // A collection's file is read once while any of its faces lives (the Chinese and the
+    // Korean faces of one CJK collection, say): tens of megabytes each time otherwise.
+    static std::map<std::string, std::weak_ptr<const std::vector<std::uint8_t>>> files;
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes = files[path].lock();
+    if (!bytes) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            log::Warning("Font file not found: {0}", path);
+            return nullptr;
+        }
+        bytes = std::make_shared<const std::vector<std::uint8_t>>(
+            (std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        files[path] = bytes;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
     return FromBytes(std::move(bytes), index, path);
 }
 
 std::shared_ptr<FontFace> FontFace::FromBytes(std::vector<std::uint8_t> bytes, int index,
                                               std::string name) {
+    return FromBytes(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), index,
+                     std::move(name));
+}
+
+std::shared_ptr<FontFace> FontFace::FromBytes(
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes, int index, std::string name) {
+    if (!bytes)
+        return nullptr;
     auto face = std::make_shared<FontFace>(Token{});
     face->bytes_ = std::move(bytes);
     face->name_ = std::move(name);
     face->info_ = std::make_unique<Info>();
-    const unsigned char* data = face->bytes_.data();
-    int offset = face->bytes_.size() >= 12 ? stbtt_GetFontOffsetForIndex(data, index) : -1;
+    const unsigned char* data = face->bytes_->data();
+    int offset = face->bytes_->size() >= 12 ? stbtt_GetFontOffsetForIndex(data, index) : -1;
     if (offset < 0 || !stbtt_InitFont(&face->info_->font, data, offset)) {
         log::Warning("Not a usable font: {0} (face {1})", face->name_, index);
         return nullptr;

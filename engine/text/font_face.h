@@ -1,6 +1,7 @@
 #pragma once
 // One TrueType/OpenType face loaded from a file: glyph lookup, metrics in em units (1 em =
-// the font size) and coverage bitmaps at a pixel size.
+// the font size) and coverage bitmaps at a pixel size. Faces of one font collection (several
+// scripts' faces in one file) share the file's bytes.
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,8 @@ public:
     // For tests and embedded data: takes the font file's bytes.
     static std::shared_ptr<FontFace> FromBytes(std::vector<std::uint8_t> bytes, int index,
                                                std::string name);
+    static std::shared_ptr<FontFace> FromBytes(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+                                               int index, std::string name);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -52,7 +55,7 @@ public:
 private:
     struct Info;
     std::unique_ptr<Info> info_;
-    std::vector<std::uint8_t> bytes_;
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
     std::string name_;
     int serial_ = 0;
     float emScale_ = 1.0f;  // em per font unit

@@ -1,6 +1,7 @@
 #include "flow/scene/game_scene.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "board/cell_layout.h"
@@ -15,6 +16,7 @@
 #include "engine/render/light.h"
 #include "engine/render/post_volume.h"
 #include "engine/render/render_system.h"
+#include "engine/text/font_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
@@ -41,12 +43,16 @@
 #include "framework/transitions/game_white_fade.h"
 #include "framework/transitions/transition_shader.h"
 #include "world/art/icons.h"
+#include "world/art/model.h"
 #include "world/art/models.h"
+#include "world/camera/menu_showcase_placement.h"
 #include "world/camera/camera_spots.h"
 #include "world/camera/game_camera.h"
 #include "world/effects/effect_templates.h"
 #include "world/effects/game_grid_highlight.h"
 #include "world/effects/game_visual_effect_manager.h"
+#include "world/decorations/game_water.h"
+#include "world/decorations/game_water_tile.h"
 #include "world/effects/grid_highlight_marker.h"
 #include "world/lighting/day_night_look.h"
 #include "world/lighting/lighting_looks.h"
@@ -179,10 +185,59 @@ Vornhelm::Options::OptionsGlobalVolume& MakePostProcessing(eng::Scene& scene) {
     return root.AddComponent<Vornhelm::Options::OptionsGlobalVolume>();
 }
 
+// What the editor would have put in the resource database: the board's templates, the
+// menu camera spots, the power-up icons (the same art as the power-up bar's) and the fonts.
+// Filled as the asset is made, so its load hook sees it complete.
+std::unique_ptr<eng::DataAsset> MakeResourceDatabase() {
+    auto database = std::make_unique<Vornhelm::Databases::GameResourceDatabase>();
+    Grid::Templates::FillResourceDatabase(*database);
+    Utils::FillCameraMenuPositions(database->cameraMenuPositions);
+    using Vornhelm::Art::PowerUpIcon;
+    using Vornhelm::Art::PowerUpIconSprite;
+    database->movePowerUpIcon = PowerUpIconSprite(PowerUpIcon::Move);
+    database->deletePowerUpIcon = PowerUpIconSprite(PowerUpIcon::Delete);
+    database->levelUpPowerUpIcon = PowerUpIconSprite(PowerUpIcon::LevelUp);
+    database->mergePowerUpIcon = PowerUpIconSprite(PowerUpIcon::Merge);
+    eng::FontLibrary& fonts = eng::FontLibrary::Instance();
+    database->clearFont = fonts.Body();
+    database->clearFontAsia = fonts.Asian();
+    database->clearFontKorean = fonts.Korean();
+    return database;
+}
+
+// The sea, laid by the water tool in tiles of one shared model: wide enough to stay under
+// every view of the board and of the menus, wherever the island has moved to.
+constexpr const char* kWaterTile = "World/WaterTile";
+constexpr float kWaterTileSize = 600.0f;
+constexpr int kWaterTiles = 3;
+// The sea lies a little below the tiles' tops, so the island's cliffs stand out of it.
+constexpr float kSeaLevel = -1.5f;
+
+void RegisterWaterTile(eng::Templates& templates) {
+    auto model = std::make_shared<std::optional<Vornhelm::Art::Model>>();
+    templates.Register(kWaterTile, [model](eng::SceneObject& root) {
+        if (!*model)
+            *model = Vornhelm::Art::WaterTileModel(kWaterTileSize);
+        Vornhelm::Art::Instantiate(**model, root);
+        root.AddComponent<GameWaterTile>();
+    });
+}
+
+void MakeSea(eng::Scene& scene) {
+    eng::SceneObject& water = MakeRoot(scene, "Water");
+    auto& tool = water.AddComponent<GameWater>();
+    tool.tilePrefab = kWaterTile;
+    tool.columns = kWaterTiles;
+    tool.rows = kWaterTiles;
+    tool.reflectionOffset = kSeaLevel;
+    tool.GenerateWaterTiles();
+    water.AddComponent<Utils::DayNightLook>();
+}
+
 void RegisterDatabases(eng::Engine& engine) {
     eng::DataAssets& assets = engine.assets();
     if (!assets.Contains(kResourceDatabase))
-        assets.Register<Vornhelm::Databases::GameResourceDatabase>(kResourceDatabase);
+        assets.Register(kResourceDatabase, MakeResourceDatabase);
     if (!assets.Contains(kLightDatabase))
         assets.Register<Vornhelm::Databases::LightDatabase>(kLightDatabase);
     if (!assets.Contains(kGlyphsDatabase))
@@ -201,14 +256,11 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     UI::Screens::RegisterGameRunningViewTemplates(engine.templates());
     Grid::Templates::RegisterBoardTemplates(engine.templates());
     Vornhelm::Managers::RegisterVisualEffectTemplates(engine.templates());
+    RegisterWaterTile(engine.templates());
 
     RegisterDatabases(engine);
     auto* database =
         engine.assets().Load<Vornhelm::Databases::GameResourceDatabase>(kResourceDatabase);
-    if (database) {
-        Grid::Templates::FillResourceDatabase(*database);
-        Utils::FillCameraMenuPositions(database->cameraMenuPositions);
-    }
 
     // The application object comes first: its frame calls run before everything else's.
     eng::SceneObject& appObject = MakeRoot(scene, "GameApplication");
@@ -260,8 +312,8 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     grid.grid = &layout;
     grid.gridHighlight = &highlight;
     app.gridManager = &grid;
-    // The tiles and their cliffs; the items on them fade themselves.
-    boardObject.AddComponent<Utils::DayNightLook>();
+    // The tiles, their cliffs and the quest markers wear the day or night look themselves
+    // (their templates carry it), as do the items on them.
     auto& effects = MakeRoot(scene, "VisualEffects")
                         .AddComponent<Vornhelm::Managers::GameVisualEffectManager>();
     // Read when the scene is switched on below, which builds the pools.
@@ -272,11 +324,11 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     Vornhelm::Art::BuildMenuShowcase(showcase);
     app.menuShowcase = &showcase;
     showcase.AddComponent<Utils::DayNightLook>();
-    eng::SceneObject& water = MakeRoot(scene, "Water");
-    Vornhelm::Art::BuildWaterTile(water, 600.0f);
-    // The sea lies a little below the tiles' tops, so the island's cliffs stand out of it.
-    water.transform().SetPosition({0.0f, -1.5f, 0.0f});
-    water.AddComponent<Utils::DayNightLook>();
+    auto& placement = showcase.AddComponent<Utils::MenuShowcasePlacement>();
+    placement.board = &boardObject;
+    if (database)
+        placement.spots = &database->cameraMenuPositions;
+    MakeSea(scene);
 
     // The interface: views whose isOverlay is set go on the screen-space canvas, the others
     // on the overlay canvas, which also carries the launch overlays on top.

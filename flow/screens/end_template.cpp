@@ -7,6 +7,7 @@
 #include "flow/screens/screen_layout.h"
 #include "flow/screens/screen_widgets.h"
 #include "flow/screens/view_builders.h"
+#include "framework/text/effects/text_character_wobble.h"
 #include "framework/ui/game_button.h"
 
 namespace UI::Screens {
@@ -32,6 +33,8 @@ void BuildEndView(eng::SceneObject& root) {
             Style::kBodyText, Style::kInkSoft, Font::Body);
     view.highscoreLabel = &Text(Centered(card, "Highscore", {0.0f, 180.0f}, {700.0f, 150.0f}), "0",
                                 132.0f, Style::kLeafDeep, Font::Display);
+    // The counted score sways softly, each digit on its own beat.
+    view.highscoreLabel->gameObject().AddComponent<Vornhelm::Text::TextCharacterWobble>();
 
     eng::SceneObject& best = Centered(card, "Best", {0.0f, 48.0f}, {520.0f, 80.0f});
     Picture(best, art.pill, Style::kGold, 40.0f);

@@ -15,6 +15,7 @@
 #include "flow/screens/view_builders.h"
 #include "framework/application/game_application.h"
 #include "framework/application/game_logos_view.h"
+#include "framework/text/effects/text_pro_on_a_circle.h"
 #include "framework/ui/game_button.h"
 #include "world/art/icons.h"
 
@@ -27,6 +28,7 @@ constexpr eng::Vec2 kWideButton{520.0f, 104.0f};
 constexpr eng::Vec2 kHalfButton{250.0f, 92.0f};
 constexpr eng::Vec2 kLinkButton{520.0f, 80.0f};
 constexpr eng::Vec2 kColumnSize{560.0f, 560.0f};
+constexpr float kTitleArcRadius = 700.0f;
 
 // The launch's logo when there is one (it is drawn once, in software); else a small one.
 std::shared_ptr<eng::Sprite> EmblemSprite() {
@@ -47,8 +49,16 @@ void BuildMainMenuView(eng::SceneObject& root) {
     eng::SceneObject& card = Card(area, art, "Panel", {0.0f, 0.5f}, {0.0f, 0.0f}, kCardSize);
     eng::SceneObject& logo = Centered(card, "Logo", {0.0f, 372.0f}, eng::Vec2(190.0f));
     Picture(logo, EmblemSprite(), Style::kWhite).preserveAspect = true;
-    Text(Centered(card, "Title", {0.0f, 228.0f}, {600.0f, 100.0f}), "Marrowfen", 88.0f, Style::kInk,
-         Font::Display);
+    // The name on a gentle arc. The circle's centre is the label's own origin, so the label
+    // stands one radius below the title's place, its baseline a little under the middle.
+    eng::SceneObject& title = Centered(card, "Title", {0.0f, 228.0f}, {600.0f, 100.0f});
+    eng::ui::Label& name =
+        Text(Centered(title, "Arc", {0.0f, -kTitleArcRadius - 24.0f}, {600.0f, 100.0f}),
+             "Marrowfen", 88.0f, Style::kInk, Font::Display);
+    auto& arc = name.gameObject().AddComponent<Vornhelm::Text::TextProOnACircle>();
+    arc.radius = kTitleArcRadius;
+    // As much arc as the name is wide, so its letters keep their spacing.
+    arc.arcDegrees = name.PreferredSize().x / kTitleArcRadius * eng::kRad2Deg;
     Caption(Centered(card, "Tagline", {0.0f, 166.0f}, {580.0f, 44.0f}), "MenuTagline",
             Style::kSmallText + 4.0f, Style::kInkSoft, Font::Body);
 

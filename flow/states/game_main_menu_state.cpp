@@ -120,9 +120,11 @@ void GameMainMenuState::OnStateEnter() {
             view->discordButton->gameObject().SetActive(HasCommunityAddress(app));
         ShowContinue(LatestPlayableSession() != nullptr);
     }
-    Utils::CameraManager::MoveCameraTo(Utils::Enums::CameraSpots::MainMenu);
+    // The island first: showing it moves it and the menu spots clear of the board the last
+    // game left, and the camera then heads for the spot as it now stands.
     if (app && app->menuShowcase)
         app->menuShowcase->SetActive(true);
+    Utils::CameraManager::MoveCameraTo(Utils::Enums::CameraSpots::MainMenu);
     GameAudioManager::PlayMusic(GameMusicType::Track1, false);
 }
 

@@ -85,15 +85,10 @@ void GameResourceDatabase::OnLoad() {
     if (!clearFontAsia || !clearFontKorean)
         return;
     fallbackClearFonts = {clearFontAsia, clearFontKorean};
-    if (!clearFont)
-        return;
-    for (const auto& fallback : fallbackClearFonts) {
-        for (const auto& face : fallback->Faces()) {
-            const auto& own = clearFont->Faces();
-            if (std::find(own.begin(), own.end(), face) == own.end())
-                clearFont->AddFace(face);
-        }
-    }
+    // The table itself, not more faces at the end of the font's own chain: text in the clear
+    // font looks in its own faces first, then in the Asian font, then in the Korean one.
+    if (clearFont)
+        clearFont->SetFallbackFonts(fallbackClearFonts);
 }
 
 const GameResourceDatabase::ItemTemplate* GameResourceDatabase::GetTierByIndex(int index) const {

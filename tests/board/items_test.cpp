@@ -157,13 +157,18 @@ TEST_F(ItemFixture, ItemsFadeTheirOwnMaterialsBetweenDayAndNight) {
     EXPECT_EQ(DayNightOf(*item), 1.0f);
     harness.AdvanceSeconds(2.1);
     EXPECT_EQ(DayNightOf(*item), 0.0f);
-    // An item made after the changes starts from its template's untouched look and follows
-    // the next change.
-    GameTierItem* later = Put(1, 0, V, 5);
-    EXPECT_EQ(DayNightOf(*later), 0.0f);
-    DayNightManager::OnDayStateChanged.Raise(DayState::Night, 0.0f);
+    // An item made while the world shows night wears the night look at once, not its
+    // template's daylight, and follows the next change.
+    app->dayNightManager = std::make_shared<DayNightManager>(nullptr, nullptr);
+    app->dayNightManager->TransitionTo(DayState::Night, true);
     harness.StepFrames(1);
+    EXPECT_EQ(DayNightOf(*item), 1.0f);
+    GameTierItem* later = Put(1, 0, V, 5);
     EXPECT_EQ(DayNightOf(*later), 1.0f);
+    app->dayNightManager->TransitionTo(DayState::Day, true);
+    harness.StepFrames(1);
+    EXPECT_EQ(DayNightOf(*later), 0.0f);
+    app->dayNightManager.reset();
 }
 
 TEST_F(ItemFixture, OnlyItemsInTheSceneFollowTheChange) {

@@ -1,13 +1,19 @@
 // The island behind the menus: a few tiles framed by the same cliff sections as the board,
-// with a little village on them from a seedling to the windmill.
+// with a little village on them from a seedling to the windmill, whose sails turn.
+#include <string>
+
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
 #include "world/art/models.h"
+#include "world/decorations/object_rotation.h"
 
 namespace Vornhelm::Art {
 
 namespace {
+
+// Degrees a second: an easy turn in a light breeze, as on the board's windmills.
+constexpr float kSailsSpin = 40.0f;
 
 eng::SceneObject& Place(eng::SceneObject& parent, const char* name, const Model& model,
                         eng::Vec3 at, float yaw = 0.0f, float scale = 1.0f) {
@@ -60,7 +66,13 @@ void BuildMenuShowcase(eng::SceneObject& root) {
         }
     }
     eng::SceneObject& village = root.scene().Create("Village", &root);
-    Place(village, "Windmill", VillageModel(6), {s, 0, s}, 0.0f);
+    eng::SceneObject& windmill = Place(village, "Windmill", VillageModel(6), {s, 0, s}, 0.0f);
+    if (eng::SceneObject* sails = windmill.Find(std::string(kModelChild) + "/" + kSailsChild)) {
+        auto& turn = windmill.AddComponent<ObjectRotation>();
+        turn.objectToRotate = sails;
+        turn.rotationAxis = ObjectRotation::AxisRotation::zRotation;
+        turn.speed = kSailsSpin;
+    }
     Place(village, "HouseWithGarden", VillageModel(5), {0, 0, s}, 0.0f);
     Place(village, "Cottage", VillageModel(4), {-s, 0, s}, 20.0f);
     Place(village, "Hut", VillageModel(3), {-s, 0, 0}, -15.0f);

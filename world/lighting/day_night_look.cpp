@@ -3,8 +3,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/factories.h"
 #include "framework/application/game_application.h"
+#include "world/art/village_material.h"
 #include "world/lighting/day_night_manager.h"
 
 namespace Utils {
@@ -15,6 +17,16 @@ eng::PropertyId DayNightId() {
     return id;
 }
 }  // namespace
+
+Enums::DayState CurrentDayState() {
+    auto* app = Vornhelm::Managers::GameApplication::Instance();
+    return app && app->dayNightManager ? app->dayNightManager->CurrentState()
+                                       : Enums::DayState::Day;
+}
+
+float DayNightValue(Enums::DayState state) {
+    return state == Enums::DayState::Night ? 1.0f : 0.0f;
+}
 
 void DayNightLook::Follow(const std::shared_ptr<DayNightManager>& manager) {
     bool on = slot_ >= 0;
@@ -57,10 +69,11 @@ void DayNightLook::Unregister() {
 void DayNightLook::FadeTo(Enums::DayState state, float seconds) {
     if (fade_.IsActive())
         fade_.Complete();
-    float target = state == Enums::DayState::Night ? 1.0f : 0.0f;
+    float target = DayNightValue(state);
     fading_.clear();
     for (const auto& material : Collect())
         fading_.push_back(material);
+    CollectSprites();
     if (seconds <= 0.0f) {
         Apply(target);
         return;
@@ -77,6 +90,19 @@ void DayNightLook::Apply(float value) {
         if (auto material = weak.lock())
             material->SetFloat(DayNightId(), value);
     }
+    // Sprites are drawn unlit, so they take the tint the lit shader gives a white surface.
+    const eng::Color tint = Vornhelm::Art::NightTint(eng::Color::White(), value);
+    for (const Sprite& sprite : sprites_) {
+        if (sprite.alive.Alive())
+            sprite.renderer->color = tint;
+    }
+}
+
+void DayNightLook::CollectSprites() {
+    sprites_.clear();
+    for (eng::SpriteRenderer* renderer :
+         gameObject().GetComponentsInChildren<eng::SpriteRenderer>(true))
+        sprites_.push_back({renderer, renderer->Handle()});
 }
 
 std::vector<std::shared_ptr<eng::Material>> DayNightLook::Collect() const {

@@ -99,19 +99,30 @@ TEST_F(TemplateLists, VillageTemplatesAreFoundByPosition) {
 }
 
 TEST(ResourceDatabaseLoad, FallbackFontsNeedBothScripts) {
+    using Fonts = std::vector<std::shared_ptr<eng::Font>>;
+    // With one script font missing the clear font keeps the table it was authored with.
     GameResourceDatabase only;
     only.clearFont = std::make_shared<eng::Font>("Clear");
+    const Fonts authored{std::make_shared<eng::Font>("Symbols")};
+    only.clearFont->SetFallbackFonts(authored);
     only.clearFontAsia = std::make_shared<eng::Font>("Asia");
     only.OnLoad();
     EXPECT_TRUE(only.fallbackClearFonts.empty());
+    EXPECT_EQ(only.clearFont->FallbackFonts(), authored);
 
+    // With both, the two become the clear font's whole table, Asian first; loading again
+    // gives the same table, not a longer one.
     GameResourceDatabase both;
     both.clearFont = std::make_shared<eng::Font>("Clear");
+    both.clearFont->SetFallbackFonts(authored);
     both.clearFontAsia = std::make_shared<eng::Font>("Asia");
     both.clearFontKorean = std::make_shared<eng::Font>("Korean");
     both.OnLoad();
-    EXPECT_EQ(both.fallbackClearFonts,
-              (std::vector<std::shared_ptr<eng::Font>>{both.clearFontAsia, both.clearFontKorean}));
+    both.OnLoad();
+    const Fonts scripts{both.clearFontAsia, both.clearFontKorean};
+    EXPECT_EQ(both.fallbackClearFonts, scripts);
+    EXPECT_EQ(both.clearFont->FallbackFonts(), scripts);
+    EXPECT_TRUE(both.clearFont->Faces().empty());
 }
 
 struct FamilyCase {
