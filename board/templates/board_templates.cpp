@@ -156,8 +156,12 @@ void BuildItem(eng::SceneObject& root, GameItemType type, GameTier tier, const A
 
     eng::SceneObject& number = root.scene().Create("TierNumber", &root);
     number.transform().SetLocalPosition({0.0f, 9.0f, 0.0f});
-    Art::Instantiate(plateModel, number);
-    eng::SceneObject& digits = root.scene().Create("Digits", &number);
+    // The pop-up mirrors the number's object (its x scale -1); the face below mirrors back,
+    // so plate and digits, which face -z toward the camera, read the right way round.
+    eng::SceneObject& face = root.scene().Create("Face", &number);
+    face.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+    Art::Instantiate(plateModel, face);
+    eng::SceneObject& digits = root.scene().Create("Digits", &face);
     digits.transform().SetLocalPosition({0.0f, 0.0f, -0.05f});
     auto& text = digits.AddComponent<eng::ui::WorldText>();
     text.SetSize(1.2f);

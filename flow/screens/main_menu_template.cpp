@@ -28,7 +28,7 @@ constexpr eng::Vec2 kWideButton{520.0f, 104.0f};
 constexpr eng::Vec2 kHalfButton{250.0f, 92.0f};
 constexpr eng::Vec2 kLinkButton{520.0f, 80.0f};
 constexpr eng::Vec2 kColumnSize{560.0f, 560.0f};
-constexpr float kTitleArcRadius = 700.0f;
+constexpr float kTitleArcRadius = 900.0f;
 
 // The launch's logo when there is one (it is drawn once, in software); else a small one.
 std::shared_ptr<eng::Sprite> EmblemSprite() {
@@ -53,7 +53,7 @@ void BuildMainMenuView(eng::SceneObject& root) {
     // stands one radius below the title's place, its baseline a little under the middle.
     eng::SceneObject& title = Centered(card, "Title", {0.0f, 228.0f}, {600.0f, 100.0f});
     eng::ui::Label& name =
-        Text(Centered(title, "Arc", {0.0f, -kTitleArcRadius - 24.0f}, {600.0f, 100.0f}),
+        Text(Centered(title, "Arc", {0.0f, -kTitleArcRadius - 8.0f}, {600.0f, 100.0f}),
              "Marrowfen", 88.0f, Style::kInk, Font::Display);
     auto& arc = name.gameObject().AddComponent<Vornhelm::Text::TextProOnACircle>();
     arc.radius = kTitleArcRadius;

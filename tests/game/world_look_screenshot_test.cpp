@@ -28,6 +28,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/sdl/sdl_platform.h"
 #include "flow/scene/game_runtime.h"
@@ -287,6 +288,60 @@ TEST_F(WorldLookScreenshotTest, EffectsAndTheHighlightShowOverTheBoard) {
     StepSeconds(0.25);
     Capture("effects_level_up_and_occupied_highlight");
     grid.gridHighlight->TurnOffHighLight();
+}
+
+// Back on the main menu after a long Endless game, grown by many quests and turned: the
+// island stands alone beside the menu, with none of the board left behind in the picture.
+TEST_F(WorldLookScreenshotTest, TheMainMenuAfterAGrownGameShowsTheIslandAlone) {
+    StartGrownBoard();
+    if (HasFatalFailure())
+        return;
+    Grid::GameGrid& grid = *App().gridManager;
+    for (int quest = 0; quest < 30; ++quest) {
+        Grid::GameGridTile* tile = nullptr;
+        for (const auto& entry : grid.Tiles()) {
+            if (Grid::GameGridTile* t = entry.Present(); t && t->HasQuest())
+                tile = t;
+        }
+        ASSERT_NE(tile, nullptr);
+        grid.FinishQuest(tile);
+    }
+    grid.RotateBoard(90.0f);
+    StepSeconds(1.0);
+    auto* running = App().GetState<States::GameRunningGameState>();
+    ASSERT_NE(running, nullptr);
+    running->OnBack();
+    ASSERT_TRUE(StepUntil(
+        [this] { return App().CurrentState() == App().GetState<States::GameMainMenuState>(); },
+        2000));
+    StepSeconds(1.5);
+    auto picture = Capture("menu_after_grown_game");
+
+    // The island shows right of the menu's card and stands out from the sea.
+    eng::Bounds island;
+    bool first = true;
+    for (eng::Renderer* r : App().menuShowcase->GetComponentsInChildren<eng::Renderer>(false)) {
+        if (first)
+            island = r->WorldBounds();
+        else
+            island.Encapsulate(r->WorldBounds());
+        first = false;
+    }
+    eng::Vec3 at = Camera().WorldToScreenPoint(island.center);
+    EXPECT_GT(at.z, 0.0f);
+    EXPECT_GT(at.x, kW * 0.4f);
+    EXPECT_LT(at.x, kW * 0.95f);
+    Average middle = Mean(*picture, int(at.x) - 20, int(at.y) - 20, 40, 40);
+    Average corner = Mean(*picture, 0, 0, 60, 60);
+    EXPECT_GT(std::fabs(middle.g - corner.g) + std::fabs(middle.b - corner.b), 30.0f);
+    // Nothing of the board is in the picture.
+    int shown = 0;
+    for (eng::Renderer* r : grid.gameObject().GetComponentsInChildren<eng::Renderer>(false)) {
+        eng::Vec3 p = Camera().WorldToViewportPoint(r->WorldBounds().center);
+        if (p.z > 0.0f && p.x > 0.0f && p.x < 1.0f && p.y > 0.0f && p.y < 1.0f)
+            ++shown;
+    }
+    EXPECT_EQ(shown, 0);
 }
 
 // Each menu screen's pose keeps the island behind the menus in view.

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "board/game_grid.h"
 #include "board/game_grid_tile.h"
@@ -21,14 +23,17 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "flow/states/game_main_menu_state.h"
 #include "flow/states/game_running_game_state.h"
 #include "framework/databases/game_resource_database.h"
 #include "framework/databases/light_database.h"
 #include "framework/options/global_options.h"
 #include "game_world.h"
+#include "save/save_file.h"
 #include "world/effects/game_grid_highlight.h"
 #include "world/effects/game_visual_effect_manager.h"
+#include "world/art/village_material.h"
 #include "world/lighting/day_night_manager.h"
 
 namespace {
@@ -231,6 +236,120 @@ TEST(WorldLookRelaunchTest, ANightChosenBeforeComesBackWithTheNextLaunch) {
         }
     }
     EXPECT_FLOAT_EQ(showcase, 1.0f);
+}
+
+// What of the board does not wear the night look: items whose own materials are not at 1,
+// tiles and border pieces whose materials are not, markers whose pictures are not tinted.
+std::vector<std::string> NotAtNight(const Grid::GameGrid& grid) {
+    std::vector<std::string> found;
+    const eng::Color nightTint = Vornhelm::Art::NightTint(eng::Color::White(), 1.0f);
+    for (const auto& entry : grid.Tiles()) {
+        const Grid::GameGridTile* tile = entry.Present();
+        if (!tile)
+            continue;
+        const std::string name = tile->gameObject().Name();
+        int surfaces = 0;
+        for (eng::Renderer* r : tile->gameObject().GetComponentsInChildren<eng::Renderer>(true)) {
+            if (auto* sprite = dynamic_cast<eng::SpriteRenderer*>(r)) {
+                ++surfaces;
+                if (!(sprite->color == nightTint))
+                    found.push_back(name + " marker " + sprite->gameObject().Name());
+                continue;
+            }
+            // The items' own copies are read below, through the item.
+            if (r->HasOwnMaterials())
+                continue;
+            for (const auto& m : r->SharedMaterials()) {
+                if (!m || !m->HasProperty("_DayNight"))
+                    continue;
+                ++surfaces;
+                if (m->GetFloat("_DayNight") != 1.0f)
+                    found.push_back(name + " " + r->gameObject().Name());
+            }
+        }
+        if (surfaces == 0)
+            found.push_back(name + " has nothing with a day or night look");
+        if (const Grid::Tier::GameTierItem* item = tile->HasItem() ? tile->SpawnedItem() : nullptr) {
+            if (item->cachedDayNightMaterials.empty())
+                found.push_back(name + " item has nothing with a day or night look");
+            for (const auto& m : item->cachedDayNightMaterials) {
+                if (m->GetFloat("_DayNight") != 1.0f)
+                    found.push_back(name + " item " + item->gameObject().Name());
+            }
+        }
+    }
+    return found;
+}
+
+// A night stored from an earlier run: everything the board makes wears the night look from
+// the moment it is made, with no change of day to set it: a new board, one grown by a quest,
+// a placed item, a new quest marker, and a board restored from the saved game.
+TEST(WorldLookRelaunchTest, ABoardMadeAtNightWearsTheNightLookAtOnce) {
+    test::TempDataDir data;
+    {
+        eng::Preferences earlierRun;
+        earlierRun.SetInt("DayNight", 1);
+        earlierRun.SetInt("tutorial", 1);
+        earlierRun.Save();
+    }
+    test::Harness h;
+    Game::GameRuntime game(h.engine(), test::GameWorld::Settings());
+    h.StepFrames(test::GameWorld::kLaunchFrames);
+    auto& app = *game.Objects().application;
+    ASSERT_EQ(app.CurrentState(), app.GetState<States::GameMainMenuState>());
+    auto* running = app.ChangeApplicationState<States::GameRunningGameState>();
+    ASSERT_NE(running, nullptr);
+    Save::Structs::GameConfig config;
+    config.gridX = 4;
+    config.gridY = 4;
+    config.movePowerUps = 1;
+    config.deletePowerUps = 2;
+    config.levelUpPowerUps = 1;
+    config.hasQuests = true;
+    config.gameMode = 0;
+    ASSERT_TRUE(running->StartGameWithConfig(config));
+    Grid::GameGrid& grid = *app.gridManager;
+    {
+        SCOPED_TRACE("new board");
+        EXPECT_EQ(NotAtNight(grid), std::vector<std::string>{});
+    }
+    for (int i = 0; i < 1200 && grid.CheckingMerges(); ++i)
+        h.StepFrames(1);
+
+    // A finished quest grows the board and draws a new marker; an item goes on a new tile.
+    Grid::GameGridTile* quest = nullptr;
+    for (const auto& entry : grid.Tiles()) {
+        if (Grid::GameGridTile* tile = entry.Present(); tile && tile->HasQuest())
+            quest = tile;
+    }
+    ASSERT_NE(quest, nullptr);
+    const std::size_t before = grid.Tiles().size();
+    grid.FinishQuest(quest);
+    ASSERT_GT(grid.Tiles().size(), before);
+    Grid::GameGridTile* free = nullptr;
+    for (const auto& entry : grid.Tiles()) {
+        if (Grid::GameGridTile* tile = entry.Present();
+            tile && !tile->HasItem() && !tile->HasQuest())
+            free = tile;
+    }
+    ASSERT_NE(free, nullptr);
+    const auto* prefab = app.database->GetTierByIndex(4);
+    ASSERT_NE(prefab, nullptr);
+    free->SetItem(prefab->Instantiate(&free->gameObject()), true);
+    {
+        SCOPED_TRACE("grown board");
+        EXPECT_EQ(NotAtNight(grid), std::vector<std::string>{});
+    }
+
+    // The board restored from the saved game (the new game stored itself after its opening
+    // merge run).
+    Save::Structs::SaveSession saved;
+    ASSERT_TRUE(app.SaveFile->TryGetLatestSession(saved));
+    ASSERT_TRUE(running->StartWithSave(saved));
+    {
+        SCOPED_TRACE("restored board");
+        EXPECT_EQ(NotAtNight(grid), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

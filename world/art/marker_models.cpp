@@ -67,8 +67,9 @@ Model BonusMarkModel() {
 
 Model TierNumberPlateModel() {
     MeshBuilder b;
-    // A disc standing upright, facing -z, with a golden rim behind the number.
-    b.Push(glm::mat4_cast(eng::EulerToQuat({-90.0f, 0, 0})));
+    // A disc standing upright, facing -z, with a golden rim behind the number: the frustums'
+    // up turned to +z, so the dark face sits in front (toward -z) and the rim behind it.
+    b.Push(glm::mat4_cast(eng::EulerToQuat({90.0f, 0, 0})));
     b.Frustum({0, 0.02f, 0}, 0.92f, 0.92f, 0.1f, 12, P::kGold);
     b.Frustum({0, -0.02f, 0}, 0.78f, 0.78f, 0.08f, 12, P::kWoodDark);
     b.Pop();

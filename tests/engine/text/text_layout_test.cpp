@@ -238,6 +238,32 @@ TEST(Utf8, BrokenSequencesBecomeReplacementCharacters) {
     EXPECT_EQ(EncodeUtf8(U"é村\U0001F332"), "\xC3\xA9\xE6\x9D\x91\xF0\x9F\x8C\xB2");
 }
 
+TEST(FontLoading, AFallbackTableIsTriedAfterTheOwnFacesInOrderAndOneLevelDeep) {
+    auto latin = Font::FromFamilies("latin", {"DejaVu Sans"});
+    auto chinese = Font::FromFamilies("chinese", {"Noto Sans CJK SC"});
+    auto korean = Font::FromFamilies("korean", {"Noto Sans CJK KR"});
+    ASSERT_TRUE(latin && chinese && korean);
+    EXPECT_FALSE(latin->Has(U'한'));
+
+    latin->SetFallbackFonts({chinese, korean});
+    EXPECT_EQ(latin->Find(U'A').face, latin->Faces().front().get());
+    // Both script fonts draw Hangul: the first in the table wins, until the table changes.
+    EXPECT_TRUE(latin->Has(U'한'));
+    EXPECT_EQ(latin->Find(U'한').face, chinese->Faces().front().get());
+    latin->SetFallbackFonts({korean, chinese});
+    EXPECT_EQ(latin->Find(U'한').face, korean->Faces().front().get());
+    EXPECT_EQ(latin->FallbackFonts().size(), 2u);
+
+    // A fallback's own table is not followed, and a font is never its own fallback.
+    auto middle = Font::FromFamilies("middle", {"DejaVu Sans"});
+    middle->SetFallbackFonts({chinese});
+    auto outer = Font::FromFamilies("outer", {"DejaVu Sans"});
+    outer->SetFallbackFonts({middle, outer});
+    EXPECT_EQ(outer->FallbackFonts().size(), 1u);
+    EXPECT_FALSE(outer->Has(U'村'));
+    EXPECT_EQ(outer->Find(U'村').index, outer->Find(U'?').index);
+}
+
 TEST(FontLoading, MissingFamiliesAndFilesAreReportedNotFatal) {
     EXPECT_EQ(Font::FromFamilies("none", {"No Such Family Marrowfen"}), nullptr);
     EXPECT_EQ(FontFace::Load("/nonexistent/font.ttf"), nullptr);

@@ -212,6 +212,9 @@ TEST(Models, SmallMarksAndTheMenuIslandBuild) {
     EXPECT_GT(star.Size().x, 1.0f);
     eng::Bounds plate = TierNumberPlateModel().LocalBounds();
     EXPECT_LT(plate.Size().z, 0.3f) << "the plate stands upright facing -z";
+    // The number stands 0.05 in front of its plate's middle: nothing of the plate may reach
+    // past it toward the camera, or the digits are hidden inside the disc.
+    EXPECT_GT(plate.Min().z, -0.05f);
 
     eng::SceneObject& menu = engine->scene().Create("Menu");
     BuildMenuShowcase(menu);

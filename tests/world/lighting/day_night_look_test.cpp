@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/databases/light_database.h"
 #include "support/harness.h"
 #include "world/art/village_material.h"
@@ -94,6 +95,24 @@ TEST_F(DayNightLookTest, ItemsOwnCopiesAndOtherMaterialsAreLeftAlone) {
     EXPECT_FLOAT_EQ(Night(grass), 1.0f);
     EXPECT_FLOAT_EQ(Night(itemCopy), 0.0f);
     EXPECT_FALSE(unlit->HasProperty(Vornhelm::Art::kDayNightProperty));
+}
+
+// Unlit pictures below a look (a quest marker's badge) take the tint a lit white surface
+// has, fading with the materials and back to white by day.
+TEST_F(DayNightLookTest, PicturesBelowALookTakeTheNightTint) {
+    auto grass = Vornhelm::Art::MakeBodyMaterial();
+    DayNightLook& look = Surface(grass);
+    eng::SceneObject& badge = h.scene().Create("Badge", &look.gameObject());
+    auto& picture = badge.AddComponent<eng::SpriteRenderer>();
+    manager->TransitionTo(DayState::Night, true);
+    h.AdvanceSeconds(1.0);
+    EXPECT_LT(picture.color.b, 1.0f);
+    EXPECT_GT(picture.color.b, Vornhelm::Art::NightTint(eng::Color::White(), 1.0f).b);
+    h.AdvanceSeconds(1.1);
+    EXPECT_EQ(picture.color, Vornhelm::Art::NightTint(eng::Color::White(), 1.0f));
+    manager->TransitionTo(DayState::Day, true);
+    h.AdvanceSeconds(2.1);
+    EXPECT_EQ(picture.color, eng::Color::White());
 }
 
 // Looks leave the manager's list in any order; the ones left go on following.
