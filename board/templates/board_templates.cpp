@@ -180,7 +180,8 @@ void BuildItem(eng::SceneObject& root, GameItemType type, GameTier tier, const A
         root.AddComponent<Clicky::ClickyBounce>().target = &body->transform();
         root.AddComponent<Clicky::ClickyShake>().target = &body->transform();
     }
-    if (eng::SceneObject* sails = root.Find(std::string(Art::kModelChild) + "/" + Art::kSailsChild)) {
+    if (eng::SceneObject* sails =
+            root.Find(std::string(Art::kModelChild) + "/" + Art::kSailsChild)) {
         root.AddComponent<Clicky::ClickyWindmill>();
         auto& turn = root.AddComponent<ObjectRotation>();
         turn.objectToRotate = sails;

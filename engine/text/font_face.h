@@ -24,8 +24,8 @@ public:
     // For tests and embedded data: takes the font file's bytes.
     static std::shared_ptr<FontFace> FromBytes(std::vector<std::uint8_t> bytes, int index,
                                                std::string name);
-    static std::shared_ptr<FontFace> FromBytes(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                               int index, std::string name);
+    static std::shared_ptr<FontFace> FromBytes(
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes, int index, std::string name);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;

@@ -46,8 +46,7 @@ std::shared_ptr<Font> FontLibrary::Get(const std::string& name,
 }
 
 std::shared_ptr<Font> FontLibrary::Get(const std::string& name,
-                                       const std::vector<std::string>& families,
-                                       bool withScripts) {
+                                       const std::vector<std::string>& families, bool withScripts) {
     for (auto& e : fonts_) {
         if (e.name == name)
             return e.font;

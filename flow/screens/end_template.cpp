@@ -8,6 +8,7 @@
 #include "flow/screens/screen_widgets.h"
 #include "flow/screens/view_builders.h"
 #include "framework/text/effects/text_character_wobble.h"
+#include "framework/text/effects/text_word_wobble.h"
 #include "framework/ui/game_button.h"
 
 namespace UI::Screens {
@@ -42,6 +43,8 @@ void BuildEndView(eng::SceneObject& root) {
         Caption(Node(best, "Caption", {0.0f, 0.5f}, {36.0f, 0.0f}, {280.0f, 80.0f}),
                 "PreviousBestCaption", Style::kBodyText, Style::kInk, Font::Body);
     caption.SetAlignment(eng::TextAlign::Left, eng::TextVAlign::Middle);
+    // The best-score line's words sway, each on a beat of its own.
+    caption.gameObject().AddComponent<Vornhelm::Text::TextWordWobble>();
     view.previousHighscoreLabel =
         &Text(Node(best, "PreviousHighscore", {1.0f, 0.5f}, {-36.0f, 0.0f}, {200.0f, 80.0f}), "0",
               Style::kButtonText + 4.0f, Style::kInk, Font::Display);

@@ -53,8 +53,8 @@ void BuildMainMenuView(eng::SceneObject& root) {
     // stands one radius below the title's place, its baseline a little under the middle.
     eng::SceneObject& title = Centered(card, "Title", {0.0f, 228.0f}, {600.0f, 100.0f});
     eng::ui::Label& name =
-        Text(Centered(title, "Arc", {0.0f, -kTitleArcRadius - 8.0f}, {600.0f, 100.0f}),
-             "Marrowfen", 88.0f, Style::kInk, Font::Display);
+        Text(Centered(title, "Arc", {0.0f, -kTitleArcRadius - 8.0f}, {600.0f, 100.0f}), "Marrowfen",
+             88.0f, Style::kInk, Font::Display);
     auto& arc = name.gameObject().AddComponent<Vornhelm::Text::TextProOnACircle>();
     arc.radius = kTitleArcRadius;
     // As much arc as the name is wide, so its letters keep their spacing.

@@ -31,9 +31,9 @@
 #include "framework/options/global_options.h"
 #include "game_world.h"
 #include "save/save_file.h"
+#include "world/art/village_material.h"
 #include "world/effects/game_grid_highlight.h"
 #include "world/effects/game_visual_effect_manager.h"
-#include "world/art/village_material.h"
 #include "world/lighting/day_night_manager.h"
 
 namespace {
@@ -269,7 +269,8 @@ std::vector<std::string> NotAtNight(const Grid::GameGrid& grid) {
         }
         if (surfaces == 0)
             found.push_back(name + " has nothing with a day or night look");
-        if (const Grid::Tier::GameTierItem* item = tile->HasItem() ? tile->SpawnedItem() : nullptr) {
+        if (const Grid::Tier::GameTierItem* item =
+                tile->HasItem() ? tile->SpawnedItem() : nullptr) {
             if (item->cachedDayNightMaterials.empty())
                 found.push_back(name + " item has nothing with a day or night look");
             for (const auto& m : item->cachedDayNightMaterials) {

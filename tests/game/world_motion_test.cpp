@@ -145,8 +145,8 @@ bool ShowsAnyCorner(const eng::Camera& camera, const eng::Bounds& box) {
                           (corner & 2) ? box.Max().y : box.Min().y,
                           (corner & 4) ? box.Max().z : box.Min().z);
         const eng::Vec3 v = camera.WorldToViewportPoint(p);
-        if (v.z > camera.nearClipPlane && v.z < camera.farClipPlane && v.x >= 0.0f &&
-            v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f)
+        if (v.z > camera.nearClipPlane && v.z < camera.farClipPlane && v.x >= 0.0f && v.x <= 1.0f &&
+            v.y >= 0.0f && v.y <= 1.0f)
             return true;
     }
     return false;

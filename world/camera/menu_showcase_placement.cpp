@@ -76,7 +76,8 @@ eng::Vec3 MenuShowcasePlacement::ClearingMove(const eng::Bounds& region, const e
                                               float room) {
     if (!OverlapOnGround(region, board, room))
         return eng::Vec3(0.0f);
-    const eng::Vec3 rMin = region.Min(), rMax = region.Max(), bMin = board.Min(), bMax = board.Max();
+    const eng::Vec3 rMin = region.Min(), rMax = region.Max(), bMin = board.Min(),
+                    bMax = board.Max();
     // In this order on a tie, so the same board always gives the same place.
     const eng::Vec3 moves[] = {
         {0.0f, 0.0f, bMax.z - rMin.z + room},

@@ -48,8 +48,7 @@ public:
                                  float farPlane);
     // The shortest move along one ground axis (+z, -z, +x, -x) after which the region keeps
     // `room` from the board on the ground; zero when it already does.
-    static eng::Vec3 ClearingMove(const eng::Bounds& region, const eng::Bounds& board,
-                                  float room);
+    static eng::Vec3 ClearingMove(const eng::Bounds& region, const eng::Bounds& board, float room);
 
 protected:
     void OnEnable() override;
