@@ -1025,6 +1025,11 @@ TEST_F(EndOfGameTest, AFinishedGameCountsUpStoresItsBestAndGoesFromTheSavedGames
     EXPECT_EQ(Stored(id), nullptr);
     EXPECT_FALSE(eng::fs::FileExists(picture));
     EXPECT_EQ(Profile().scoresData.GetOrZero(1), score);
+    // The end's save is written in the background.
+    StepUntil([this] {
+        nlohmann::json d = ProfileOnDisk();
+        return d.is_object() && d["levelSessions"].empty();
+    });
     nlohmann::json disk = ProfileOnDisk();
     ASSERT_TRUE(disk.is_object());
     EXPECT_TRUE(disk["levelSessions"].empty());
