@@ -2,6 +2,7 @@
 // holds each chord, a bass walks the roots, and a plucked melody moves over a pentatonic
 // scale, landing on chord tones on the beat. Everything is written into a wrapping buffer, so
 // the tails of the last bar ring on into the first and the loop has no seam.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -57,50 +58,52 @@ int ScaleSemitone(int index) {
     return kPentatonic[((index % 5) + 5) % 5] + 12 * octave;
 }
 
-void Pad(Buffer& b, const Song& song, double barStart, double bar, const Chord& chord) {
+void Pad(Buffer& b, NoteCache& cache, const Song& song, double barStart, double bar,
+         const Chord& chord) {
     float gain = song.cheerful ? 0.045f : 0.07f;
     for (int i = 1; i < 4; ++i) {
         float note = float(song.key + chord[std::size_t(i)]);
         for (float detune : {1.0f, 1.004f}) {
-            AddNote(b, {.start = barStart,
-                        .length = bar,
-                        .freq = Midi(note) * detune,
-                        .gain = gain,
-                        .attack = 0.6f,
-                        .release = 1.1f,
-                        .decay = 0.0f,
-                        .wave = Wave::Organ,
-                        .vibrato = 0.0015f,
-                        .vibratoRate = 4.5f});
+            cache.Add(b, {.start = barStart,
+                          .length = bar,
+                          .freq = Midi(note) * detune,
+                          .gain = gain,
+                          .attack = 0.6f,
+                          .release = 1.1f,
+                          .decay = 0.0f,
+                          .wave = Wave::Organ,
+                          .vibrato = 0.0015f,
+                          .vibratoRate = 4.5f});
         }
     }
 }
 
-void Bass(Buffer& b, const Song& song, double barStart, double beat, const Chord& chord) {
+void Bass(Buffer& b, NoteCache& cache, const Song& song, double barStart, double beat,
+          const Chord& chord) {
     float root = Midi(float(song.key + chord[0] - 24));
     if (song.cheerful) {
         const double hits[] = {0.0, 1.5, 2.0, 3.0};
         for (double h : hits) {
             float f = h == 3.0 ? Midi(float(song.key + chord[2] - 24)) : root;
-            AddNote(b, {.start = barStart + h * beat,
-                        .length = beat * 0.45,
-                        .freq = f,
-                        .gain = 0.22f,
-                        .attack = 0.005f,
-                        .release = 0.08f,
-                        .decay = 3.0f,
-                        .wave = Wave::Soft});
+            cache.Add(b, {.start = barStart + h * beat,
+                          .length = beat * 0.45,
+                          .freq = f,
+                          .gain = 0.22f,
+                          .attack = 0.005f,
+                          .release = 0.08f,
+                          .decay = 3.0f,
+                          .wave = Wave::Soft});
         }
     } else {
         for (double h : {0.0, 2.0}) {
-            AddNote(b, {.start = barStart + h * beat,
-                        .length = beat * 1.8,
-                        .freq = root,
-                        .gain = 0.2f,
-                        .attack = 0.02f,
-                        .release = 0.3f,
-                        .decay = 0.8f,
-                        .wave = Wave::Sine});
+            cache.Add(b, {.start = barStart + h * beat,
+                          .length = beat * 1.8,
+                          .freq = root,
+                          .gain = 0.2f,
+                          .attack = 0.02f,
+                          .release = 0.3f,
+                          .decay = 0.8f,
+                          .wave = Wave::Sine});
         }
     }
 }
@@ -120,17 +123,17 @@ void Arpeggio(Buffer& b, const Song& song, double barStart, double beat, const C
     }
 }
 
-void Percussion(Buffer& b, double barStart, double beat, std::uint32_t seed) {
+void Percussion(Buffer& b, NoteCache& cache, double barStart, double beat, std::uint32_t seed) {
     for (int i = 0; i < 4; ++i) {
         if (i % 2 == 0) {
-            AddNote(b, {.start = barStart + beat * i,
-                        .length = 0.09,
-                        .freq = 95.0f,
-                        .freqEnd = 48.0f,
-                        .gain = 0.2f,
-                        .attack = 0.002f,
-                        .release = 0.06f,
-                        .decay = 14.0f});
+            cache.Add(b, {.start = barStart + beat * i,
+                          .length = 0.09,
+                          .freq = 95.0f,
+                          .freqEnd = 48.0f,
+                          .gain = 0.2f,
+                          .attack = 0.002f,
+                          .release = 0.06f,
+                          .decay = 14.0f});
         }
         AddNoise(b, {.start = barStart + beat * (i + 0.5),
                      .length = 0.05,
@@ -199,6 +202,7 @@ AudioClipPtr Compose(const Song& song) {
     const double bar = beat * 4.0;
     Buffer b(bar * song.bars, true);
     Dice dice(song.seed);
+    NoteCache cache;
     int index = 7;
     const int cycle = int(song.progression.size());
     const int cycles = song.bars / cycle;
@@ -206,12 +210,12 @@ AudioClipPtr Compose(const Song& song) {
         const Chord& chord = song.progression[std::size_t(i % cycle)];
         double start = bar * i;
         int round = i / cycle;
-        Pad(b, song, start, bar, chord);
-        Bass(b, song, start, beat, chord);
+        Pad(b, cache, song, start, bar, chord);
+        Bass(b, cache, song, start, beat, chord);
         if (song.cheerful) {
             Arpeggio(b, song, start, beat, chord, song.seed + std::uint32_t(i * 8));
             if (round > 0)
-                Percussion(b, start, beat, song.seed + std::uint32_t(i * 4));
+                Percussion(b, cache, start, beat, song.seed + std::uint32_t(i * 4));
         }
         // The first round states the chords, the last one breathes before the loop.
         bool first = round == 0, last = round == cycles - 1;
@@ -288,18 +292,24 @@ void NoiseBed(Buffer& b, float gain, float lowCut, float cutMin, float cutMax,
         w = dice.Unit() * 2.0f - 1.0f;
     float hp = 0.0f, lp1 = 0.0f, lp2 = 0.0f;
     const float hpA = 1.0f - std::exp(float(-kTau) * lowCut / kRate);
+    // The swell is read every few samples and followed in straight lines between.
+    constexpr std::size_t kBlock = 32;
     for (std::size_t pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = 0; i < n; ++i) {
-            double u = double(i) / double(n);
-            float s = swell(u);
-            float cut = cutMin + (cutMax - cutMin) * s;
-            float a = 1.0f - std::exp(float(-kTau) * cut / kRate);
-            hp += hpA * (white[i] - hp);
-            float band = white[i] - hp;
-            lp1 += a * (band - lp1);
-            lp2 += a * (lp1 - lp2);
-            if (pass == 1)
-                b.Add(std::int64_t(i), gain * s * lp2 * 3.0f);
+        for (std::size_t block = 0; block < n; block += kBlock) {
+            const std::size_t end = std::min(n, block + kBlock);
+            const float from = swell(double(block) / double(n));
+            const float to = swell(double(end) / double(n));
+            const float cut = cutMin + (cutMax - cutMin) * 0.5f * (from + to);
+            const float a = 1.0f - std::exp(float(-kTau) * cut / kRate);
+            for (std::size_t i = block; i < end; ++i) {
+                float s = from + (to - from) * float(i - block) / float(end - block);
+                hp += hpA * (white[i] - hp);
+                float band = white[i] - hp;
+                lp1 += a * (band - lp1);
+                lp2 += a * (lp1 - lp2);
+                if (pass == 1)
+                    b.Add(std::int64_t(i), gain * s * lp2 * 3.0f);
+            }
         }
     }
 }

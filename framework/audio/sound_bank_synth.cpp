@@ -16,7 +16,22 @@ float OnePole(float cutoff) {
     return 1.0f - std::exp(float(-kTau) * c / float(kRate));
 }
 
+// A phase in cycles moved on by step, kept in 0..1.
+double Advance(double phase, double step) {
+    phase += step;
+    return phase - std::floor(phase);
+}
+
 }  // namespace
+
+namespace detail {
+const std::array<float, kSineTableSize + 1> kSineTable = [] {
+    std::array<float, kSineTableSize + 1> table{};
+    for (int i = 0; i <= kSineTableSize; ++i)
+        table[std::size_t(i)] = float(std::sin(kTau * double(i) / kSineTableSize));
+    return table;
+}();
+}  // namespace detail
 
 Buffer::Buffer(double seconds, bool wrap)
     : samples_(std::size_t(std::max(0.0, seconds) * kRate + 0.5), 0.0f), wrap_(wrap) {}
@@ -33,6 +48,18 @@ void Buffer::Add(std::int64_t index, float value) {
         return;
     }
     samples_[std::size_t(index)] += value;
+}
+
+Buffer::Cursor::Cursor(Buffer& buffer, std::int64_t start)
+    : data_(buffer.samples_.data()),
+      size_(std::int64_t(buffer.samples_.size())),
+      index_(start),
+      wrap_(buffer.wrap_) {
+    if (wrap_ && size_ > 0) {
+        index_ %= size_;
+        if (index_ < 0)
+            index_ += size_;
+    }
 }
 
 float Buffer::Peak() const {
@@ -101,67 +128,124 @@ int Dice::Range(int lo, int hi) {
 void AddNote(Buffer& out, const Note& note) {
     const double total = note.length + note.release;
     const auto count = std::int64_t(total * kRate);
-    const auto first = std::int64_t(note.start * kRate);
-    const float glideRatio =
-        note.freqEnd > 0.0f && note.freq > 0.0f ? note.freqEnd / note.freq : 1.0f;
+    if (count <= 0 || note.freq <= 0.0f)
+        return;
+    Buffer::Cursor cursor(out, std::int64_t(note.start * kRate));
     static constexpr float kBellRatio[] = {1.0f, 2.0f, 2.76f, 5.4f, 8.93f};
     static constexpr float kBellGain[] = {1.0f, 0.45f, 0.35f, 0.16f, 0.08f};
-    double phase = 0.0;
+    // Everything that changes along the note is stepped by a constant factor per sample, so
+    // the loop below needs no transcendental call.
+    const auto holdSamples = std::int64_t(note.length * kRate);
+    const float glideRatio =
+        note.freqEnd > 0.0f && holdSamples > 0 ? note.freqEnd / note.freq : 1.0f;
+    const double glideStep =
+        glideRatio == 1.0f ? 1.0 : std::pow(double(glideRatio), 1.0 / double(holdSamples));
+    const double decayStep = note.decay > 0.0f ? std::exp(-double(note.decay) / kRate) : 1.0;
+    // The partials of wood and bell fade on their own clocks.
+    const float fastStep = std::exp(-45.0f / float(kRate));
+    const float fasterStep = std::exp(-90.0f / float(kRate));
+    const float bellStep = std::exp(-2.5f / float(kRate));
+    const auto attackSamples = std::int64_t(double(note.attack) * kRate);
+    const auto releaseSamples = count - holdSamples;
+    const double vibratoRate = double(note.vibratoRate) / kRate;
+
+    double freq = note.freq;
+    double phase = 0.0, vibratoPhase = 0.0;
+    // Partials that are no whole multiple of the tone keep their own phase: taken from the
+    // tone's wrapped phase they would jump once a cycle.
+    double partial[5] = {};
+    double decay = 1.0;
+    float fast = 1.0f, faster = 1.0f, bell = 1.0f;
     for (std::int64_t i = 0; i < count; ++i) {
-        double t = double(i) / kRate;
-        float u = note.length > 0.0 ? float(std::min(1.0, t / note.length)) : 1.0f;
-        float f = glideRatio == 1.0f ? note.freq : note.freq * std::pow(glideRatio, u);
-        if (note.vibrato > 0.0f)
-            f *= 1.0f + note.vibrato * float(std::sin(kTau * note.vibratoRate * t));
-        phase += kTau * f / kRate;
-        float env = 1.0f;
-        if (t < note.attack)
-            env = float(std::sin(0.5 * std::numbers::pi * t / note.attack));
-        if (note.decay > 0.0f)
-            env *= std::exp(-note.decay * float(t));
-        if (t > note.length) {
-            float r = note.release > 0.0f ? float((t - note.length) / note.release) : 1.0f;
-            env *= std::max(0.0f, 1.0f - r) * std::max(0.0f, 1.0f - r);
+        double f = freq;
+        if (note.vibrato > 0.0f) {
+            f *= 1.0 + double(note.vibrato) * double(SineCycle(float(vibratoPhase)));
+            vibratoPhase += vibratoRate;
+            if (vibratoPhase >= 1.0)
+                vibratoPhase -= 1.0;
         }
-        float ph = float(phase);
+        if (i < holdSamples)
+            freq *= glideStep;
+        const double step = f / kRate;
+        phase += step;
+        if (phase >= 1.0)
+            phase -= 1.0;
+
+        float env = float(decay);
+        if (i < attackSamples)
+            env *= SineCycle(0.25f * float(i) / float(attackSamples));
+        if (i > holdSamples && releaseSamples > 0) {
+            float r = float(i - holdSamples) / float(releaseSamples);
+            env *= (1.0f - r) * (1.0f - r);
+        }
+        decay *= decayStep;
+
+        const float p = float(phase);
         float s = 0.0f;
         switch (note.wave) {
             case Wave::Sine:
-                s = std::sin(ph);
+                s = SineCycle(p);
                 break;
-            case Wave::Triangle:
-                s = float(2.0 / std::numbers::pi) * std::asin(std::sin(ph));
+            case Wave::Triangle: {
+                float q = p < 0.25f ? p + 0.75f : p - 0.25f;
+                s = 4.0f * std::fabs(q - 0.5f) - 1.0f;
                 break;
+            }
             case Wave::Soft:
-                s = (std::sin(ph) + std::sin(3.0f * ph) / 5.0f +
-                     (f * 5.0f < kNyquistGuard ? std::sin(5.0f * ph) / 12.0f : 0.0f)) /
+                s = (SineCycle(p) + SineCycle(3.0f * p) / 5.0f +
+                     (f * 5.0 < kNyquistGuard ? SineCycle(5.0f * p) / 12.0f : 0.0f)) /
                     1.25f;
                 break;
             case Wave::Organ:
-                s = (std::sin(ph) + 0.4f * std::sin(2.0f * ph) + 0.18f * std::sin(3.0f * ph)) /
+                s = (SineCycle(p) + 0.4f * SineCycle(2.0f * p) + 0.18f * SineCycle(3.0f * p)) /
                     1.5f;
                 break;
             case Wave::Bell: {
-                float sum = 0.0f;
+                float sum = 0.0f, fade = 1.0f;
                 for (int k = 0; k < 5; ++k) {
                     if (f * kBellRatio[k] > kNyquistGuard)
                         break;
-                    sum += kBellGain[k] * std::exp(-float(t) * 2.5f * float(k)) *
-                           std::sin(ph * kBellRatio[k]);
+                    partial[k] = Advance(partial[k], step * kBellRatio[k]);
+                    sum += kBellGain[k] * fade * SineCycle(float(partial[k]));
+                    fade *= bell;
                 }
                 s = sum / 1.6f;
+                bell *= bellStep;
                 break;
             }
             case Wave::Wood:
-                s = std::sin(ph) + 0.5f * std::exp(-float(t) * 45.0f) * std::sin(ph * 3.93f) +
-                    (f * 9.8f < kNyquistGuard
-                         ? 0.2f * std::exp(-float(t) * 90.0f) * std::sin(ph * 9.8f)
-                         : 0.0f);
+                partial[0] = Advance(partial[0], step * 3.93);
+                partial[1] = Advance(partial[1], step * 9.8);
+                s = SineCycle(p) + 0.5f * fast * SineCycle(float(partial[0])) +
+                    (f * 9.8 < kNyquistGuard ? 0.2f * faster * SineCycle(float(partial[1])) : 0.0f);
                 s /= 1.4f;
+                fast *= fastStep;
+                faster *= fasterStep;
                 break;
         }
-        out.Add(first + i, note.gain * env * s);
+        cursor.Add(note.gain * env * s);
     }
+}
+
+void NoteCache::Add(Buffer& out, const Note& note) {
+    Note key = note;
+    key.start = 0.0;
+    const Rendered* found = nullptr;
+    for (const Rendered& r : notes_) {
+        if (r.note == key) {
+            found = &r;
+            break;
+        }
+    }
+    if (!found) {
+        Buffer alone(key.length + key.release);
+        AddNote(alone, key);
+        notes_.push_back({key, std::move(alone.Samples())});
+        found = &notes_.back();
+    }
+    Buffer::Cursor cursor(out, std::int64_t(note.start * kRate));
+    for (float v : found->samples)
+        cursor.Add(v);
 }
 
 void AddPluck(Buffer& out, const Pluck& pluck) {
@@ -189,7 +273,7 @@ void AddPluck(Buffer& out, const Pluck& pluck) {
         v /= peak;
     const auto count = std::int64_t(pluck.length * kRate);
     const float loss = std::pow(0.001f, 1.0f / std::max(1.0f, float(pluck.length) * pluck.freq));
-    const auto first = std::int64_t(pluck.start * kRate);
+    Buffer::Cursor cursor(out, std::int64_t(pluck.start * kRate));
     const auto fadeOut = std::min<std::int64_t>(count, kRate / 20);
     std::size_t idx = 0;
     for (std::int64_t i = 0; i < count; ++i) {
@@ -200,27 +284,30 @@ void AddPluck(Buffer& out, const Pluck& pluck) {
         float env = std::min(1.0f, float(i) / (0.002f * kRate));
         if (i > count - fadeOut)
             env *= float(count - i) / float(fadeOut);
-        out.Add(first + i, pluck.gain * env * y);
+        cursor.Add(pluck.gain * env * y);
     }
 }
 
 void AddNoise(Buffer& out, const Noise& noise) {
     const auto count = std::int64_t(noise.length * kRate);
-    const auto first = std::int64_t(noise.start * kRate);
+    Buffer::Cursor cursor(out, std::int64_t(noise.start * kRate));
     Dice dice(noise.seed);
     float hpState = 0.0f, lp1 = 0.0f, lp2 = 0.0f;
     const float hp = OnePole(noise.lowCut);
     const float fadeOut = std::min(0.02f, float(noise.length) * 0.5f);
-    float grainGain = 1.0f;
+    float grainGain = 1.0f, lp = 0.0f;
     std::int64_t grainIndex = -1;
     Dice grains(noise.seed * 7u + 3u);
     for (std::int64_t i = 0; i < count; ++i) {
         float t = float(i) / kRate;
         float u = float(i) / float(std::max<std::int64_t>(count, 1));
-        float cut = noise.highCutEnd > 0.0f
-                        ? noise.highCut * std::pow(noise.highCutEnd / noise.highCut, u)
-                        : noise.highCut;
-        float lp = OnePole(cut);
+        // A sweeping band moves its edge every few samples, far faster than the ear follows.
+        if ((i & 31) == 0) {
+            float cut = noise.highCutEnd > 0.0f
+                            ? noise.highCut * std::pow(noise.highCutEnd / noise.highCut, u)
+                            : noise.highCut;
+            lp = OnePole(cut);
+        }
         float white = dice.Unit() * 2.0f - 1.0f;
         hpState += hp * (white - hpState);
         float band = white - hpState;
@@ -240,7 +327,7 @@ void AddNoise(Buffer& out, const Noise& noise) {
             float within = t * noise.grain - float(g);
             env *= grainGain * std::exp(-within * 4.0f);
         }
-        out.Add(first + i, noise.gain * env * lp2 * 2.0f);
+        cursor.Add(noise.gain * env * lp2 * 2.0f);
     }
 }
 

@@ -3,6 +3,7 @@
 // wrapping, so that a loop's tails fall back onto its start and the loop is seamless), tones
 // with envelopes and glides, plucked strings and filtered noise. Mono, 44.1 kHz.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,25 @@ public:
     double Seconds() const { return double(samples_.size()) / kRate; }
     bool Wraps() const { return wrap_; }
     void Add(std::int64_t index, float value);
+
+    // Adds samples one after another from a start index, wrapping (or dropping what falls
+    // outside) as Add does, without a division per sample.
+    class Cursor {
+    public:
+        Cursor(Buffer& buffer, std::int64_t start);
+        void Add(float value) {
+            if (index_ >= 0 && index_ < size_)
+                data_[index_] += value;
+            if (++index_ == size_ && wrap_)
+                index_ = 0;
+        }
+
+    private:
+        float* data_;
+        std::int64_t size_;
+        std::int64_t index_;
+        bool wrap_;
+    };
     const std::vector<float>& Samples() const { return samples_; }
     std::vector<float>& Samples() { return samples_; }
 
@@ -68,8 +88,24 @@ struct Note {
     // Vibrato depth (share of the frequency) and rate (Hz).
     float vibrato = 0.0f;
     float vibratoRate = 5.0f;
+
+    bool operator==(const Note&) const = default;
 };
 void AddNote(Buffer& out, const Note& note);
+
+// Renders each distinct note once and mixes copies of it wherever it comes back: the chords
+// of a looping progression cost nothing after their first round.
+class NoteCache {
+public:
+    void Add(Buffer& out, const Note& note);
+
+private:
+    struct Rendered {
+        Note note;
+        std::vector<float> samples;
+    };
+    std::vector<Rendered> notes_;
+};
 
 // A plucked string (Karplus-Strong): `brightness` 0..1 sets how long the overtones ring.
 struct Pluck {
@@ -97,6 +133,23 @@ struct Noise {
     std::uint32_t seed = 1;
 };
 void AddNoise(Buffer& out, const Noise& noise);
+
+namespace detail {
+inline constexpr int kSineTableSize = 4096;
+// One turn of a sine, with the first value repeated at the end.
+extern const std::array<float, kSineTableSize + 1> kSineTable;
+}  // namespace detail
+
+// sin(2 pi x) for any x, from a table: cheap enough for every voice of every sample.
+inline float SineCycle(float x) {
+    const float u = x * float(detail::kSineTableSize);
+    auto whole = std::int64_t(u);
+    if (u < float(whole))
+        --whole;
+    const float frac = u - float(whole);
+    const auto i = std::size_t(whole & (detail::kSineTableSize - 1));
+    return detail::kSineTable[i] + frac * (detail::kSineTable[i + 1] - detail::kSineTable[i]);
+}
 
 // Equal-tempered frequency of a MIDI note number (69 = A4 = 440 Hz).
 float Midi(float note);
