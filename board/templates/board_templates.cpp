@@ -26,6 +26,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/world_text.h"
+#include "framework/audio/sound_library.h"
 #include "framework/databases/game_resource_database.h"
 #include "world/art/icons.h"
 #include "world/art/model.h"
@@ -131,11 +132,17 @@ void BuildQuestMarker(eng::SceneObject& root) {
 
 void BuildItem(eng::SceneObject& root, GameItemType type, GameTier tier, const Art::Model& model,
                std::shared_ptr<eng::Sprite> icon, const Art::Model& bonusModel,
-               const Art::Model& plateModel) {
+               const Art::Model& plateModel, const Vornhelm::Audio::SoundLibrary* sounds) {
     auto& item = root.AddComponent<Tier::GameTierItem>();
     item.type = type;
     item.tier = tier;
     item.iconSprite = std::move(icon);
+    // Village items chime higher with each tier, obstacles knock deeper.
+    if (sounds) {
+        const int t = static_cast<int>(tier);
+        item.interactAudio =
+            type == GameItemType::Obstacle ? sounds->ObstacleItem(t) : sounds->VillageItem(t);
+    }
 
     Art::Instantiate(model, root);
     eng::SceneObject* body = root.Find(Art::kModelChild);
@@ -203,7 +210,8 @@ std::string ItemPath(GameItemType type, GameTier tier) {
         static_cast<int>(tier));
 }
 
-void RegisterBoardTemplates(eng::Templates& templates) {
+void RegisterBoardTemplates(eng::Templates& templates,
+                            std::shared_ptr<const Vornhelm::Audio::SoundLibrary> sounds) {
     auto top = Shared(Art::TileTopModel);
     templates.Register(kTile, [top](eng::SceneObject& root) { BuildTile(root, top()); });
     auto side = Shared(Art::BorderSideModel);
@@ -224,10 +232,10 @@ void RegisterBoardTemplates(eng::Templates& templates) {
         auto tier = static_cast<GameTier>(t);
         auto model = Shared(std::move(make));
         auto icon = SharedIcon(model, ItemPath(type, tier));
-        templates.Register(ItemPath(type, tier),
-                           [type, tier, model, icon, bonus, plate](eng::SceneObject& root) {
-                               BuildItem(root, type, tier, model(), icon(), bonus(), plate());
-                           });
+        templates.Register(ItemPath(type, tier), [type, tier, model, icon, bonus, plate,
+                                                  sounds](eng::SceneObject& root) {
+            BuildItem(root, type, tier, model(), icon(), bonus(), plate(), sounds.get());
+        });
     };
     for (int t = 0; t < kVillageTiers; ++t)
         registerItem(GameItemType::Village, t, [t] { return Art::VillageModel(t); });

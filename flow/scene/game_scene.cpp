@@ -30,7 +30,7 @@
 #include "framework/application/game_application.h"
 #include "framework/application/game_logos_view.h"
 #include "framework/audio/game_audio_manager.h"
-#include "framework/audio/placeholder_sounds.h"
+#include "framework/audio/game_sound_bank.h"
 #include "framework/databases/game_resource_database.h"
 #include "framework/databases/glyphs_database.h"
 #include "framework/databases/light_database.h"
@@ -144,7 +144,9 @@ Vornhelm::UI::GameTransitionAnimation& MakeTransition(eng::SceneObject& canvas) 
     return transition;
 }
 
-Vornhelm::Audio::GameAudioManager& MakeAudio(eng::Scene& scene) {
+// The audio manager with its two long-running channels, and the sound bank that gives it
+// its records once they are made.
+Vornhelm::Audio::GameSoundBank& MakeAudio(eng::Scene& scene) {
     eng::SceneObject& root = MakeRoot(scene, "Audio");
     eng::SceneObject& music = scene.Create("Music", &root);
     auto& musicSource = music.AddComponent<eng::AudioSource>();
@@ -154,13 +156,11 @@ Vornhelm::Audio::GameAudioManager& MakeAudio(eng::Scene& scene) {
     ambienceSource.SetLoop(true);
 
     auto& manager = root.AddComponent<Vornhelm::Audio::GameAudioManager>();
-    Vornhelm::Audio::AudioLibrary library = Vornhelm::Audio::MakeGameAudioLibrary();
-    manager.musicAudioSources = std::move(library.music);
-    manager.ambienceAudioSources = std::move(library.ambience);
-    manager.sfxAudioSources = std::move(library.sfx);
     manager.gameMusicAudioSource = &musicSource;
     manager.ambienceMusicAudioSource = &ambienceSource;
-    return manager;
+    auto& bank = root.AddComponent<Vornhelm::Audio::GameSoundBank>();
+    bank.audioManager = &manager;
+    return bank;
 }
 
 Vornhelm::Options::OptionsGlobalVolume& MakePostProcessing(eng::Scene& scene) {
@@ -250,11 +250,10 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     eng::ui::AddInterfaceModules(engine);
     eng::Scene& scene = engine.scene();
 
-    // Templates the game instantiates.
+    // Templates the game instantiates (the board's and the running view's once the sounds
+    // they keep exist, below).
     Vornhelm::UI::RegisterTransitionShader();
     UI::Screens::RegisterMenuViewTemplates(engine.templates());
-    UI::Screens::RegisterGameRunningViewTemplates(engine.templates());
-    Grid::Templates::RegisterBoardTemplates(engine.templates());
     Vornhelm::Managers::RegisterVisualEffectTemplates(engine.templates());
     RegisterWaterTile(engine.templates());
 
@@ -300,7 +299,12 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     if (render)
         toggler.crtEffectFeature.feature = &render->settings().crt;
     app.optionsRenderFeatureToggler = &toggler;
-    MakeAudio(scene);
+    // The sounds are synthesised from the moment the scene is switched on; the items and the
+    // reward panel keep the library their clips arrive in.
+    Vornhelm::Audio::GameSoundBank& soundBank = MakeAudio(scene);
+    app.soundBank = &soundBank;
+    UI::Screens::RegisterGameRunningViewTemplates(engine.templates(), soundBank.Library());
+    Grid::Templates::RegisterBoardTemplates(engine.templates(), soundBank.Library());
 
     // The board and its effects.
     eng::SceneObject& boardObject = MakeRoot(scene, "Board");
@@ -367,7 +371,7 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
     }
     if (eng::ui::UiSystem* ui = eng::ui::UiSystem::Current())
         ui->LayoutCanvases();
-    return {&app, &camera};
+    return {&app, &camera, &soundBank};
 }
 
 }  // namespace Game

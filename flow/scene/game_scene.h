@@ -13,6 +13,9 @@ class Camera;
 class Engine;
 }  // namespace eng
 
+namespace Vornhelm::Audio {
+class GameSoundBank;
+}
 namespace Vornhelm::Managers {
 class GameApplication;
 }
@@ -27,6 +30,7 @@ struct GameSceneSettings {
 struct GameSceneObjects {
     Vornhelm::Managers::GameApplication* application = nullptr;
     eng::Camera* mainCamera = nullptr;
+    Vornhelm::Audio::GameSoundBank* soundBank = nullptr;
 };
 
 GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& settings);

@@ -11,8 +11,10 @@
 #include "engine/ui/rect_transform.h"
 #include "flow/hud/card_element.h"
 #include "flow/hud/items_queue.h"
+#include "flow/hud/power_up_selection.h"
 #include "flow/hud/running_hud_layout.h"
 #include "flow/views/game_running_view.h"
+#include "framework/audio/sound_library.h"
 #include "framework/ui/ui_sprites.h"
 
 namespace UI::Screens {
@@ -52,19 +54,23 @@ void BuildItemCard(eng::SceneObject& root) {
     card.label->raycastTarget = false;
 }
 
-void BuildRunningView(eng::SceneObject& root) {
+void BuildRunningView(eng::SceneObject& root, const Vornhelm::Audio::SoundLibrary* sounds) {
     eng::ui::EnsureRect(root).Stretch();
     root.AddComponent<eng::ui::CanvasGroup>();
     auto& view = root.AddComponent<GameRunningView>();
     view.isOverlay = true;
     UI::Elements::BuildRunningHud(root, view, eng::TemplateRef(kItemCardTemplate));
+    if (sounds && view.powerUpSelection)
+        view.powerUpSelection->cardFlipSound = sounds->cardFlip;
 }
 
 }  // namespace
 
-void RegisterGameRunningViewTemplates(eng::Templates& templates) {
+void RegisterGameRunningViewTemplates(eng::Templates& templates,
+                                      std::shared_ptr<const Vornhelm::Audio::SoundLibrary> sounds) {
     templates.Register(kItemCardTemplate, BuildItemCard);
-    templates.Register("Views/" + std::string(GameRunningView::ViewName()), BuildRunningView);
+    templates.Register("Views/" + std::string(GameRunningView::ViewName()),
+                       [sounds](eng::SceneObject& root) { BuildRunningView(root, sounds.get()); });
 }
 
 }  // namespace UI::Screens

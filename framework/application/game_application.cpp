@@ -11,6 +11,7 @@
 #include "engine/routine/waits.h"
 #include "engine/tween/tween_engine.h"
 #include "framework/application/game_logos_view.h"
+#include "framework/audio/game_sound_bank.h"
 #include "framework/input/controller_input_manager.h"
 #include "framework/input/input_manager.h"
 #include "framework/localization/localization_system.h"
@@ -140,12 +141,16 @@ eng::Routine GameApplication::Launch() {
     // 4. The logos play for five seconds of real time, whatever the time scale.
     co_await eng::WaitRealSeconds(kLaunchWaitSeconds);
 
-    // 5. The string tables.
+    // 5. The string tables, and the sounds (made in far less than the five seconds).
     eng::WaitUntil localizationReady([] {
         auto* localization = Localization::LocalizationSystem::Current();
         return !localization || localization->IsInitialized();
     });
     co_await localizationReady;
+    eng::LifeHandle soundBankAlive = soundBank ? soundBank->Handle() : eng::LifeHandle{};
+    eng::WaitUntil soundsReady(
+        [this, soundBankAlive] { return !soundBankAlive.Alive() || soundBank->IsReady(); });
+    co_await soundsReady;
 
     // 6. The player's profile.
     if (systems_)

@@ -33,6 +33,9 @@ class DayNightManager;
 namespace Vornhelm::Achievements {
 class GameAchievementManager;
 }
+namespace Vornhelm::Audio {
+class GameSoundBank;
+}
 namespace Vornhelm::Databases {
 class GameAchievementDatabase;
 class GameResourceDatabase;
@@ -84,6 +87,9 @@ public:
     eng::SceneObject* menuShowcase = nullptr;
     eng::Light* directionalLight = nullptr;
     ::GameWater* water = nullptr;
+    // The game's sounds, made while the logos play; the launch leaves the logos only once
+    // they are there.
+    Audio::GameSoundBank* soundBank = nullptr;
 
     // Made by the application (through the game's systems) and kept for the whole run.
     std::shared_ptr<Platforms::PlatformManager> platformManager;

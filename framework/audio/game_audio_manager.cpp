@@ -94,6 +94,20 @@ void GameAudioManager::LateUpdate() {
     }
 }
 
+void GameAudioManager::SetRecords(std::vector<AudioMusic> music,
+                                  std::vector<AudioAmbience> ambience, std::vector<AudioSFX> sfx) {
+    musicAudioSources = std::move(music);
+    ambienceAudioSources = std::move(ambience);
+    sfxAudioSources = std::move(sfx);
+    // The old records are gone; what was found in them is looked up again.
+    currentMusic_ = nullptr;
+    currentAmbience_ = nullptr;
+    if (askedMusic_)
+        PlayMusic(MusicVolume(), *askedMusic_, false);
+    if (askedAmbience_)
+        PlayAmbience(MusicVolume(), *askedAmbience_, false);
+}
+
 // Effects -----------------------------------------------------------------------------------
 
 const AudioSFX* GameAudioManager::FindSfx(AudioClipType type) const {
@@ -254,6 +268,7 @@ void GameAudioManager::PlayAmbience(GameAmbianceType type, bool instant) {
 }
 
 void GameAudioManager::PlayMusic(float volume, GameMusicType type, bool instant) {
+    askedMusic_ = type;
     const AudioMusic* record = FindRecord(musicAudioSources, type);
     if (!record || !gameMusicAudioSource)
         return;
@@ -273,6 +288,7 @@ void GameAudioManager::PlayMusic(float volume, GameMusicType type, bool instant)
 }
 
 void GameAudioManager::PlayAmbience(float volume, GameAmbianceType type, bool instant) {
+    askedAmbience_ = type;
     const AudioAmbience* record = FindRecord(ambienceAudioSources, type);
     if (record == currentAmbience_)
         return;

@@ -6,6 +6,7 @@
 // Instance(); the operations other parts call are static.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -32,6 +33,12 @@ public:
     std::vector<AudioSFX> sfxAudioSources;
     eng::AudioSource* gameMusicAudioSource = nullptr;
     eng::AudioSource* ambienceMusicAudioSource = nullptr;
+
+    // The records arrive after the manager has started (the sound bank is made while the
+    // logos play): they replace the lists, and the track and ambience asked for so far start
+    // now, faded in.
+    void SetRecords(std::vector<AudioMusic> music, std::vector<AudioAmbience> ambience,
+                    std::vector<AudioSFX> sfx);
 
     // The pooled effect channels, made on creation.
     const std::vector<eng::AudioSource*>& AudioSources() const { return audioSources_; }
@@ -92,6 +99,9 @@ private:
     std::vector<eng::AudioSource*> audioSources_;
     const AudioMusic* currentMusic_ = nullptr;
     const AudioAmbience* currentAmbience_ = nullptr;
+    // The last kinds asked for, found or not, for records that come later.
+    std::optional<Enums::GameMusicType> askedMusic_;
+    std::optional<Enums::GameAmbianceType> askedAmbience_;
     bool registered_ = false;
 };
 

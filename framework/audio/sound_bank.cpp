@@ -454,7 +454,7 @@ std::vector<AudioSFX> EffectRecords() {
 }
 
 AudioClipPtr VillageInteractClip(int tier) {
-    tier = std::clamp(tier, 0, 9);
+    tier = std::clamp(tier, 0, kVillageItemTiers - 1);
     // A pentatonic climb: the higher the tier, the higher and fuller the chime.
     static constexpr float kSteps[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21};
     Buffer b(0.6);
@@ -501,7 +501,7 @@ AudioClipPtr VillageInteractClip(int tier) {
 }
 
 AudioClipPtr ObstacleInteractClip(int tier) {
-    tier = std::clamp(tier, 0, 4);
+    tier = std::clamp(tier, 0, kObstacleItemTiers - 1);
     Buffer b(0.4);
     float k = 1.0f - 0.12f * float(tier);
     AddNote(b, {.length = 0.06,
@@ -550,6 +550,19 @@ AudioClipPtr CardFlipClip() {
                 .decay = 30.0f,
                 .wave = Wave::Triangle});
     return Finish(b, "CardFlip", 0.55f);
+}
+
+SoundLibrary MakeLibrary() {
+    SoundLibrary library;
+    library.effects = EffectRecords();
+    library.music = MusicRecords();
+    library.ambience = AmbienceRecords();
+    for (int t = 0; t < kVillageItemTiers; ++t)
+        library.villageItems.push_back(VillageInteractClip(t));
+    for (int t = 0; t < kObstacleItemTiers; ++t)
+        library.obstacleItems.push_back(ObstacleInteractClip(t));
+    library.cardFlip = CardFlipClip();
+    return library;
 }
 
 }  // namespace Vornhelm::Audio::SoundBank

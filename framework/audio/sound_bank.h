@@ -8,12 +8,20 @@
 
 #include "framework/audio/audio_enums.h"
 #include "framework/audio/audio_records.h"
+#include "framework/audio/sound_library.h"
 
 namespace Vornhelm::Audio::SoundBank {
 
 inline constexpr int kSampleRate = 44100;
 // The end screen's count runs this long.
 inline constexpr double kCountLoopSeconds = 1.88;
+// Item sounds exist for every tier an item of the kind can reach.
+inline constexpr int kVillageItemTiers = 10;
+inline constexpr int kObstacleItemTiers = 5;
+
+// The whole bank: a record for every effect kind, music track and ambience, and every item's
+// and the card's own clip. About half a second of work; safe on any thread.
+SoundLibrary MakeLibrary();
 
 // The interchangeable clips of an effect kind, named "<Kind>_<n>".
 std::vector<AudioClipPtr> EffectClips(Enums::AudioClipType type);
@@ -25,6 +33,7 @@ std::vector<AudioSFX> EffectRecords();
 // Looping tracks: Track1 calm for the menus, Track2 light and cheerful for the game, Track3
 // and Track4 variations of those, Special a short fanfare.
 AudioClipPtr MusicClip(Enums::GameMusicType type);
+// One record for every track, in kind order.
 std::vector<AudioMusic> MusicRecords();
 // Looping beds: Default a soft breeze over grass, OceanBirds waves with gulls and songbirds.
 AudioClipPtr AmbienceClip(Enums::GameAmbianceType type);

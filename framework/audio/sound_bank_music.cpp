@@ -423,7 +423,8 @@ AudioClipPtr MusicClip(GameMusicType type) {
 
 std::vector<AudioMusic> MusicRecords() {
     std::vector<AudioMusic> records;
-    for (auto type : {GameMusicType::Track1, GameMusicType::Track2}) {
+    for (auto type : {GameMusicType::Track1, GameMusicType::Track2, GameMusicType::Track3,
+                      GameMusicType::Track4, GameMusicType::Special}) {
         AudioMusic r;
         r.type = type;
         r.audioClip = MusicClip(type);

@@ -44,7 +44,7 @@
 #include "framework/application/game_application.h"
 #include "framework/application/game_systems.h"
 #include "framework/audio/game_audio_manager.h"
-#include "framework/audio/placeholder_sounds.h"
+#include "framework/audio/sound_bank.h"
 #include "framework/databases/game_resource_database.h"
 #include "framework/input/input_manager.h"
 #include "framework/state/state_machine.h"
@@ -105,7 +105,7 @@ protected:
         MakeTransition();
         eng::SceneObject& audioObject = harness.scene().Create("Audio");
         audio = &audioObject.AddComponent<Vornhelm::Audio::GameAudioManager>();
-        audio->sfxAudioSources = Vornhelm::Audio::MakeGameAudioLibrary().sfx;
+        audio->sfxAudioSources = Vornhelm::Audio::SoundBank::EffectRecords();
 
         eng::SceneObject& boardObject = harness.scene().Create("Board");
         layout = &boardObject.AddComponent<Grid::CellLayout>();

@@ -16,7 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "framework/audio/game_audio_manager.h"
-#include "framework/audio/placeholder_sounds.h"
+#include "framework/audio/sound_bank.h"
 #include "framework/localization/localization_system.h"
 #include "framework/options_fixture.h"
 #include "support/harness.h"
@@ -33,7 +33,7 @@ protected:
 
         eng::SceneObject& audioObject = harness.scene().Create("Audio");
         audio = &audioObject.AddComponent<Vornhelm::Audio::GameAudioManager>();
-        audio->sfxAudioSources = Vornhelm::Audio::MakeGameAudioLibrary().sfx;
+        audio->sfxAudioSources = Vornhelm::Audio::SoundBank::EffectRecords();
 
         eng::SceneObject& canvasObject = harness.scene().Create("Canvas");
         eng::ui::EnsureRect(canvasObject);

@@ -134,9 +134,11 @@ TEST(SoundBank, MusicTracksAreLongCleanSeamlessLoops) {
         ExpectSeamless(*clip);
     }
     auto records = SoundBank::MusicRecords();
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].type, GameMusicType::Track1);
-    EXPECT_EQ(records[1].type, GameMusicType::Track2);
+    ASSERT_EQ(records.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(records[std::size_t(i)].type, GameMusicType(i));
+        EXPECT_TRUE(records[std::size_t(i)].audioClip);
+    }
 }
 
 TEST(SoundBank, AmbiencesAreCleanSeamlessLoops) {

@@ -1,0 +1,45 @@
+#include "framework/audio/game_sound_bank.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/routine/wait_task.h"
+#include "framework/audio/game_audio_manager.h"
+#include "framework/audio/sound_bank.h"
+
+namespace Vornhelm::Audio {
+
+GameSoundBank::GameSoundBank() : library_(std::make_shared<SoundLibrary>()) {}
+
+GameSoundBank::~GameSoundBank() = default;
+
+void GameSoundBank::Awake() {
+    worker_ = std::make_unique<eng::BackgroundWorker>();
+    made_ = worker_->Run([] { return std::make_unique<SoundLibrary>(SoundBank::MakeLibrary()); });
+    StartRoutine(HandOver());
+}
+
+void GameSoundBank::WaitUntilMade() {
+    if (worker_)
+        worker_->WaitIdle();
+}
+
+eng::Routine GameSoundBank::HandOver() {
+    std::unique_ptr<SoundLibrary> made;
+    try {
+        made = co_await eng::WaitTask(made_);
+    } catch (const std::exception& error) {
+        eng::log::Error("The game's sounds could not be made ({0}); the game runs silent",
+                        error.what());
+    }
+    if (made)
+        *library_ = std::move(*made);
+    ready_ = true;
+    // The thread has done its one job.
+    worker_.reset();
+    if (audioManager)
+        audioManager->SetRecords(library_->music, library_->ambience, library_->effects);
+}
+
+}  // namespace Vornhelm::Audio
