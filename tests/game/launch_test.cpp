@@ -1,6 +1,6 @@
-// The game launched headless: the logos for five seconds of real time, the localization
-// wait, the opaque cover and its hold that any input ends, the main menu with its music, and
-// the cover fading away.
+// The game launched headless: the sounds handed over with the first frame, the logos for five
+// seconds of real time, the localization wait, the opaque cover and its hold that any input
+// ends, the main menu with its music, and the cover fading away.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
@@ -15,7 +15,9 @@
 #include "flow/states/game_main_menu_state.h"
 #include "framework/application/game_logos_view.h"
 #include "framework/audio/game_audio_manager.h"
+#include "framework/audio/game_sound_bank.h"
 #include "framework/localization/localization_system.h"
+#include "framework/options/global_options.h"
 #include "framework/options/options_global_volume.h"
 #include "framework/transitions/game_black_fade.h"
 #include "game_world.h"
@@ -79,6 +81,32 @@ TEST_F(LaunchGameTest, TheCoverFadesOutOverTheMenuAndGoes) {
     world.h.AdvanceSeconds(fade.fadeOutTime + 0.1);
     EXPECT_FALSE(fade.gameObject().ActiveSelf());
     EXPECT_EQ(fade.canvas->alpha, 0.0f);
+}
+
+TEST_F(LaunchGameTest, TheSoundsArriveWithTheFirstFrameAndTheFirstTrackFadesIn) {
+    auto* audio = Vornhelm::Audio::GameAudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    // Made on the worker before the first frame (a fixed clock waits for it), handed over by
+    // the first frame.
+    EXPECT_FALSE(world.app().soundBank->IsReady());
+    EXPECT_TRUE(audio->sfxAudioSources.empty());
+    world.h.StepFrames(1);
+    ASSERT_TRUE(world.app().soundBank->IsReady());
+    EXPECT_EQ(audio->sfxAudioSources.size(),
+              std::size_t(Vornhelm::Audio::Enums::kAudioClipTypeCount));
+    ASSERT_NE(audio->CurrentMusic(), nullptr);
+    EXPECT_EQ(audio->CurrentMusic()->type, Vornhelm::Audio::Enums::GameMusicType::Track1);
+    EXPECT_TRUE(audio->gameMusicAudioSource->IsPlaying());
+    ASSERT_NE(audio->CurrentAmbience(), nullptr);
+    EXPECT_EQ(audio->CurrentAmbience()->type, Vornhelm::Audio::Enums::GameAmbianceType::Default);
+    EXPECT_TRUE(audio->ambienceMusicAudioSource->IsPlaying());
+    // Both fade in from silence over two seconds.
+    EXPECT_LT(audio->GetMusicVolume(), 0.01f);
+    world.h.AdvanceSeconds(2.1);
+    const float music = Vornhelm::Options::GlobalOptions::GetFloat(
+        Vornhelm::Options::Enums::OptionsType::MusicVolume);
+    EXPECT_FLOAT_EQ(audio->GetMusicVolume(), audio->CurrentMusic()->volume * music);
+    EXPECT_FLOAT_EQ(audio->GetAmbienceVolume(), audio->CurrentAmbience()->volume * music);
 }
 
 TEST_F(LaunchGameTest, TheMenuPlaysTheFirstTrackAndTheSeaBirds) {
