@@ -265,7 +265,8 @@ AudioClipPtr Reward(int v) {
     return Finish(b, Named(AudioClipType::Reward, v), 0.75f);
 }
 
-// One of three chimes that climb as merges chain: a major triad from `root`.
+// One of three chimes that climb as merges chain: a major triad from `root`. The three (C, D
+// and G major) close as a cadence in the game music's key.
 AudioClipPtr MergeChime(AudioClipType type, float root, int v) {
     Buffer b(0.95);
     const float steps[] = {0, 4, 7};
@@ -400,7 +401,7 @@ AudioClipPtr Effect(AudioClipType type, int v) {
         case AudioClipType::Merge2:
             return MergeChime(type, 74.0f, v);
         case AudioClipType::Merge3:
-            return MergeChime(type, 76.0f, v);
+            return MergeChime(type, 79.0f, v);
         case AudioClipType::Destroy:
             return Destroy(v);
         case AudioClipType::CountLoop:

@@ -1,7 +1,10 @@
-// The music and the ambiences. Tracks are composed here from a chord progression: a soft pad
-// holds each chord, a bass walks the roots, and a plucked melody moves over a pentatonic
-// scale, landing on chord tones on the beat. Everything is written into a wrapping buffer, so
-// the tails of the last bar ring on into the first and the loop has no seam.
+// The music and the ambiences. A track is composed from sections, each a chord progression
+// with what plays over it: a soft pad holds each chord, a bass walks the roots, a harp or
+// plucked arpeggio moves under the tune, soft drums keep time, and a plucked melody moves over
+// a pentatonic scale, landing on chord tones on the beat. A tune comes back in every section
+// that plays it, fitted to the chords there, so the track has something to recognise.
+// Everything is written into a wrapping buffer, so the tails of the last bar ring on into the
+// first and the loop has no seam.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,18 +25,48 @@ using namespace Synth;
 namespace {
 
 constexpr double kTau = 2.0 * std::numbers::pi;
+// Where every track sits: about -19 dBFS on average, peaks below -1.4 dBFS.
+constexpr float kMusicRms = 0.11f;
+constexpr float kMusicPeak = 0.85f;
 
 // Four chord tones in semitones above the key, the first the root.
 using Chord = std::array<int, 4>;
+
+// How much of a part plays in a section.
+enum class Amount { None, Light, Full };
+
+// A stretch of a song: its chords (one a bar, repeated), and what plays over them.
+struct Section {
+    std::vector<Chord> chords;
+    int bars = 8;
+    // Sections with the same tune play the same melody, fitted to their chords.
+    int tune = 0;
+    Amount melody = Amount::Full;
+    Amount arpeggio = Amount::None;
+    Amount drums = Amount::None;
+    // A bell doubling the melody an octave up.
+    bool sparkle = false;
+    // The pad a little fuller, to lift a section.
+    float padGain = 1.0f;
+};
+
+// How a tune moves: the game's in quick steps, the calm ones in long notes.
+enum class TuneStyle { Lively, Flowing };
+
+struct TuneSpec {
+    TuneStyle style = TuneStyle::Flowing;
+    // Scale steps above the usual register.
+    int lift = 0;
+};
 
 struct Song {
     std::string name;
     float bpm = 80.0f;
     int key = 60;
-    std::vector<Chord> progression;
-    int bars = 16;
     bool cheerful = false;
     std::uint32_t seed = 1;
+    std::vector<TuneSpec> tunes;
+    std::vector<Section> sections;
 };
 
 constexpr int kPentatonic[] = {0, 2, 4, 7, 9};
@@ -59,21 +92,21 @@ int ScaleSemitone(int index) {
 }
 
 void Pad(Buffer& b, NoteCache& cache, const Song& song, double barStart, double bar,
-         const Chord& chord) {
-    float gain = song.cheerful ? 0.045f : 0.07f;
+         const Chord& chord, float lift) {
+    float gain = (song.cheerful ? 0.045f : 0.07f) * lift;
     for (int i = 1; i < 4; ++i) {
         float note = float(song.key + chord[std::size_t(i)]);
         for (float detune : {1.0f, 1.004f}) {
-            cache.Add(b, {.start = barStart,
-                          .length = bar,
-                          .freq = Midi(note) * detune,
-                          .gain = gain,
-                          .attack = 0.6f,
-                          .release = 1.1f,
-                          .decay = 0.0f,
-                          .wave = Wave::Organ,
-                          .vibrato = 0.0015f,
-                          .vibratoRate = 4.5f});
+            cache.Add(b, Note{.start = barStart,
+                              .length = bar,
+                              .freq = Midi(note) * detune,
+                              .gain = gain,
+                              .attack = 0.6f,
+                              .release = 1.1f,
+                              .decay = 0.0f,
+                              .wave = Wave::Organ,
+                              .vibrato = 0.0015f,
+                              .vibratoRate = 4.5f});
         }
     }
 }
@@ -85,114 +118,202 @@ void Bass(Buffer& b, NoteCache& cache, const Song& song, double barStart, double
         const double hits[] = {0.0, 1.5, 2.0, 3.0};
         for (double h : hits) {
             float f = h == 3.0 ? Midi(float(song.key + chord[2] - 24)) : root;
-            cache.Add(b, {.start = barStart + h * beat,
-                          .length = beat * 0.45,
-                          .freq = f,
-                          .gain = 0.22f,
-                          .attack = 0.005f,
-                          .release = 0.08f,
-                          .decay = 3.0f,
-                          .wave = Wave::Soft});
+            cache.Add(b, Note{.start = barStart + h * beat,
+                              .length = beat * 0.45,
+                              .freq = f,
+                              .gain = 0.22f,
+                              .attack = 0.005f,
+                              .release = 0.08f,
+                              .decay = 3.0f,
+                              .wave = Wave::Soft});
         }
     } else {
         for (double h : {0.0, 2.0}) {
-            cache.Add(b, {.start = barStart + h * beat,
-                          .length = beat * 1.8,
-                          .freq = root,
-                          .gain = 0.2f,
-                          .attack = 0.02f,
-                          .release = 0.3f,
-                          .decay = 0.8f,
-                          .wave = Wave::Sine});
+            cache.Add(b, Note{.start = barStart + h * beat,
+                              .length = beat * 1.8,
+                              .freq = root,
+                              .gain = 0.2f,
+                              .attack = 0.02f,
+                              .release = 0.3f,
+                              .decay = 0.8f,
+                              .wave = Wave::Sine});
         }
     }
 }
 
-// Eighth-note arpeggio up and down the chord, for the game's track.
-void Arpeggio(Buffer& b, const Song& song, double barStart, double beat, const Chord& chord,
-              std::uint32_t seed) {
+// Up and down the chord: eighths when full, quarters when light. A plucked harp in the calm
+// tracks, brighter in the game's.
+void Arpeggio(Buffer& b, NoteCache& cache, const Song& song, double barStart, double beat,
+              const Chord& chord, Amount amount) {
+    if (amount == Amount::None)
+        return;
     const int order[] = {0, 1, 2, 3, 2, 1, 2, 3};
-    for (int i = 0; i < 8; ++i) {
+    const int step = amount == Amount::Full ? 1 : 2;
+    for (int i = 0; i < 8; i += step) {
         int tone = chord[std::size_t(order[i])] + (order[i] == 0 ? 12 : 0);
-        AddPluck(b, {.start = barStart + 0.5 * beat * i,
-                     .length = 0.9,
-                     .freq = Midi(float(song.key + 12 + tone)),
-                     .gain = 0.09f,
-                     .brightness = 0.35f,
-                     .seed = seed + std::uint32_t(i)});
+        int note = song.key + 12 + tone;
+        cache.Add(b, Pluck{.start = barStart + 0.5 * beat * i,
+                           .length = song.cheerful ? 0.9 : 1.6,
+                           .freq = Midi(float(note)),
+                           .gain = song.cheerful ? 0.09f : 0.06f,
+                           .brightness = song.cheerful ? 0.35f : 0.25f,
+                           .seed = song.seed + std::uint32_t(note)});
     }
 }
 
-void Percussion(Buffer& b, NoteCache& cache, double barStart, double beat, std::uint32_t seed) {
+// A soft kick on one and three, a snap on two and four, hats between; light drums keep only
+// the hats. The last bar of a section ends in a little run of hats.
+void Drums(Buffer& b, NoteCache& cache, double barStart, double beat, Amount amount, bool lastBar,
+           std::uint32_t seed) {
+    if (amount == Amount::None)
+        return;
+    const bool full = amount == Amount::Full;
     for (int i = 0; i < 4; ++i) {
-        if (i % 2 == 0) {
-            cache.Add(b, {.start = barStart + beat * i,
-                          .length = 0.09,
-                          .freq = 95.0f,
-                          .freqEnd = 48.0f,
-                          .gain = 0.2f,
-                          .attack = 0.002f,
-                          .release = 0.06f,
-                          .decay = 14.0f});
+        if (full && i % 2 == 0) {
+            cache.Add(b, Note{.start = barStart + beat * i,
+                              .length = 0.09,
+                              .freq = 95.0f,
+                              .freqEnd = 48.0f,
+                              .gain = 0.2f,
+                              .attack = 0.002f,
+                              .release = 0.06f,
+                              .decay = 14.0f});
         }
-        AddNoise(b, {.start = barStart + beat * (i + 0.5),
-                     .length = 0.05,
-                     .gain = 0.05f,
-                     .lowCut = 6000.0f,
-                     .highCut = 12000.0f,
-                     .attack = 0.003f,
-                     .decay = 60.0f,
-                     .seed = seed + std::uint32_t(i)});
+        if (full && i % 2 == 1) {
+            AddNoise(b, {.start = barStart + beat * i,
+                         .length = 0.08,
+                         .gain = 0.045f,
+                         .lowCut = 1200.0f,
+                         .highCut = 5000.0f,
+                         .attack = 0.002f,
+                         .decay = 40.0f,
+                         .seed = seed + 20u + std::uint32_t(i)});
+        }
+        const bool run = full && lastBar && i == 3;
+        for (double half : run ? std::vector<double>{0.25, 0.5, 0.75} : std::vector<double>{0.5}) {
+            AddNoise(b, {.start = barStart + beat * (i + half),
+                         .length = 0.05,
+                         .gain = run ? 0.035f : 0.05f,
+                         .lowCut = 6000.0f,
+                         .highCut = 12000.0f,
+                         .attack = 0.003f,
+                         .decay = 60.0f,
+                         .seed = seed + std::uint32_t(i * 4) + std::uint32_t(half * 4.0)});
+        }
     }
 }
 
-// The tune over one bar: a rhythm picked from a few, each note a step or two from the last,
-// the notes on the beat pulled to the nearest chord tone.
-void Melody(Buffer& b, const Song& song, double barStart, double beat, const Chord& chord,
-            Dice& dice, int& index, bool sparse) {
-    static const std::vector<std::vector<double>> kCalm = {
-        {0.0, 1.5, 2.0, 3.0}, {0.0, 2.0, 2.5}, {0.5, 1.0, 2.0, 3.5}, {0.0, 3.0}};
-    static const std::vector<std::vector<double>> kCheerful = {{0.0, 0.5, 1.0, 2.0, 2.5, 3.0},
-                                                               {0.0, 1.0, 1.5, 2.0, 3.0, 3.5},
-                                                               {0.0, 0.75, 1.5, 2.0, 3.0},
-                                                               {0.0, 0.5, 1.0, 1.5, 2.0}};
-    const auto& patterns = song.cheerful ? kCheerful : kCalm;
-    const auto& rhythm = patterns[std::size_t(dice.Range(0, int(patterns.size()) - 1))];
-    for (std::size_t n = 0; n < rhythm.size(); ++n) {
-        if (sparse && n % 2 == 1)
-            continue;
-        double at = rhythm[n];
-        if (std::fmod(at, 1.0) == 0.0) {
-            int tone = chord[std::size_t(dice.Range(0, 3))];
-            int target = ScaleIndexNear(tone + 12);
-            // Stay near the last note: the chord tone in the octave closest to it.
-            while (target - index > 3)
-                target -= 5;
-            while (index - target > 3)
-                target += 5;
-            index = target;
-        } else {
-            index += dice.Range(-2, 2);
+// One note of a tune: its bar (0..3), where it falls in the bar and how long it lasts (in
+// beats), and its step on the pentatonic scale.
+struct TuneNote {
+    int bar = 0;
+    double at = 0.0;
+    double length = 1.0;
+    int index = 7;
+};
+// Four bars: a phrase, a second one, the first again, and an answer that comes to rest.
+using Tune = std::vector<TuneNote>;
+
+bool OnBeat(double at) {
+    return std::fmod(at, 1.0) == 0.0;
+}
+
+// The step nearest to index whose note is one of the chord's tones (any octave).
+int NearestChordTone(int index, const Chord& chord) {
+    for (int d : {0, 1, -1, 2, -2, 3, -3}) {
+        int semitone = ((ScaleSemitone(index + d) % 12) + 12) % 12;
+        for (int tone : chord) {
+            if ((tone % 12 + 12) % 12 == semitone)
+                return index + d;
         }
-        index = std::clamp(index, 2, 12);
-        double next = n + 1 < rhythm.size() ? rhythm[n + 1] : 4.0;
-        float note = float(song.key + 12 + ScaleSemitone(index));
-        AddPluck(b, {.start = barStart + at * beat,
-                     .length = std::max(0.6, (next - at) * beat + 0.5),
-                     .freq = Midi(note),
-                     .gain = song.cheerful ? 0.2f : 0.24f,
-                     .brightness = song.cheerful ? 0.55f : 0.42f,
-                     .seed = song.seed * 131u + std::uint32_t(index)});
-        if (song.cheerful) {
-            // A soft bell doubling an octave up gives the lead a little sparkle.
-            AddNote(b, {.start = barStart + at * beat,
-                        .length = 0.15,
-                        .freq = Midi(note + 12.0f),
-                        .gain = 0.035f,
-                        .attack = 0.002f,
-                        .release = 0.25f,
-                        .decay = 6.0f,
-                        .wave = Wave::Bell});
+    }
+    return index;
+}
+
+Tune MakeTune(const TuneSpec& spec, const std::vector<Chord>& chords, Dice& dice) {
+    static const std::vector<std::vector<double>> kFlowing = {
+        {0.0, 1.5, 2.0, 3.0}, {0.0, 2.0, 2.5}, {0.5, 1.0, 2.0, 3.5}, {0.0, 3.0}};
+    static const std::vector<std::vector<double>> kLively = {{0.0, 0.5, 1.0, 2.0, 2.5, 3.0},
+                                                             {0.0, 1.0, 1.5, 2.0, 3.0, 3.5},
+                                                             {0.0, 0.75, 1.5, 2.0, 3.0},
+                                                             {0.0, 0.5, 1.0, 1.5, 2.0}};
+    const auto& patterns = spec.style == TuneStyle::Lively ? kLively : kFlowing;
+    const int low = 2 + spec.lift, high = 12 + spec.lift;
+    int index = 7 + spec.lift;
+    Tune tune;
+    std::vector<double> first;
+    for (int bar = 0; bar < 4; ++bar) {
+        const Chord& chord = chords[std::size_t(bar) % chords.size()];
+        std::vector<double> rhythm;
+        if (bar == 2) {
+            rhythm = first;
+        } else if (bar == 3) {
+            rhythm = spec.style == TuneStyle::Lively ? std::vector<double>{0.0, 0.5, 1.0, 2.0}
+                                                     : std::vector<double>{0.0, 1.0};
+        } else {
+            rhythm = patterns[std::size_t(dice.Range(0, int(patterns.size()) - 1))];
+        }
+        if (bar == 0)
+            first = rhythm;
+        for (std::size_t n = 0; n < rhythm.size(); ++n) {
+            const double at = rhythm[n];
+            const double next = n + 1 < rhythm.size() ? rhythm[n + 1] : 4.0;
+            if (bar == 2) {
+                // The first phrase again, fitted to this bar's chord.
+                const TuneNote& echo = tune[n];
+                index = OnBeat(at) ? NearestChordTone(echo.index, chord) : echo.index;
+            } else if (OnBeat(at)) {
+                int target = ScaleIndexNear(chord[std::size_t(dice.Range(0, 3))] + 12);
+                // The chord tone in the octave closest to the last note.
+                while (target - index > 3)
+                    target -= 5;
+                while (index - target > 3)
+                    target += 5;
+                index = target;
+            } else {
+                index += dice.Range(-2, 2);
+            }
+            index = std::clamp(index, low, high);
+            if (bar == 3 && n + 1 == rhythm.size())
+                index = NearestChordTone(index, {chord[0], chord[0], chord[0], chord[0]});
+            tune.push_back({bar, at, next - at, index});
+        }
+    }
+    return tune;
+}
+
+void Melody(Buffer& b, NoteCache& cache, const Song& song, const Section& section, const Tune& tune,
+            double barStart, double beat, int barInSection) {
+    if (section.melody == Amount::None)
+        return;
+    const Chord& chord = section.chords[std::size_t(barInSection) % section.chords.size()];
+    const bool closing = barInSection == section.bars - 1;
+    for (const TuneNote& t : tune) {
+        if (t.bar != barInSection % 4)
+            continue;
+        // Light: only the notes on the strong beats, each ringing into the next.
+        if (section.melody == Amount::Light && !(t.at == 0.0 || t.at == 2.0))
+            continue;
+        int index = OnBeat(t.at) ? NearestChordTone(t.index, chord) : t.index;
+        if (closing && t.at + t.length >= 4.0)
+            index = NearestChordTone(index, {chord[0], chord[0], chord[0], chord[0]});
+        const double length = section.melody == Amount::Light ? 2.0 : t.length;
+        const int note = song.key + 12 + ScaleSemitone(index);
+        cache.Add(b, Pluck{.start = barStart + t.at * beat,
+                           .length = std::max(0.6, length * beat + 0.5),
+                           .freq = Midi(float(note)),
+                           .gain = song.cheerful ? 0.2f : 0.24f,
+                           .brightness = song.cheerful ? 0.55f : 0.42f,
+                           .seed = song.seed * 131u + std::uint32_t(note)});
+        if (section.sparkle) {
+            cache.Add(b, Note{.start = barStart + t.at * beat,
+                              .length = 0.15,
+                              .freq = Midi(float(note + 12)),
+                              .gain = 0.035f,
+                              .attack = 0.002f,
+                              .release = 0.25f,
+                              .decay = 6.0f,
+                              .wave = Wave::Bell});
         }
     }
 }
@@ -200,84 +321,126 @@ void Melody(Buffer& b, const Song& song, double barStart, double beat, const Cho
 AudioClipPtr Compose(const Song& song) {
     const double beat = 60.0 / song.bpm;
     const double bar = beat * 4.0;
-    Buffer b(bar * song.bars, true);
+    int bars = 0;
+    for (const Section& section : song.sections)
+        bars += section.bars;
+    Buffer b(bar * bars, true);
     Dice dice(song.seed);
     NoteCache cache;
-    int index = 7;
-    const int cycle = int(song.progression.size());
-    const int cycles = song.bars / cycle;
-    for (int i = 0; i < song.bars; ++i) {
-        const Chord& chord = song.progression[std::size_t(i % cycle)];
-        double start = bar * i;
-        int round = i / cycle;
-        Pad(b, cache, song, start, bar, chord);
-        Bass(b, cache, song, start, beat, chord);
-        if (song.cheerful) {
-            Arpeggio(b, song, start, beat, chord, song.seed + std::uint32_t(i * 8));
-            if (round > 0)
-                Percussion(b, cache, start, beat, song.seed + std::uint32_t(i * 4));
+    // Each tune is made over the chords of the first section that plays it.
+    std::vector<Tune> tunes(song.tunes.size());
+    for (std::size_t t = 0; t < song.tunes.size(); ++t) {
+        for (const Section& section : song.sections) {
+            if (section.tune == int(t)) {
+                tunes[t] = MakeTune(song.tunes[t], section.chords, dice);
+                break;
+            }
         }
-        // The first round states the chords, the last one breathes before the loop.
-        bool first = round == 0, last = round == cycles - 1;
-        if (!first || song.cheerful)
-            Melody(b, song, start, beat, chord, dice, index, last || (first && song.cheerful));
     }
-    b.SoftLimit(0.8f);
-    b.Normalize(0.7f);
+    int at = 0;
+    for (const Section& section : song.sections) {
+        for (int i = 0; i < section.bars; ++i, ++at) {
+            const Chord& chord = section.chords[std::size_t(i) % section.chords.size()];
+            const double start = bar * at;
+            Pad(b, cache, song, start, bar, chord, section.padGain);
+            Bass(b, cache, song, start, beat, chord);
+            Arpeggio(b, cache, song, start, beat, chord, section.arpeggio);
+            Drums(b, cache, start, beat, section.drums, i == section.bars - 1,
+                  song.seed + std::uint32_t(at * 16));
+            if (std::size_t(section.tune) < tunes.size())
+                Melody(b, cache, song, section, tunes[std::size_t(section.tune)], start, beat, i);
+        }
+    }
+    // Every track as loud as the others whatever its texture (sustained chords against
+    // plucks and drums), its few peaks rounded off.
+    b.NormalizeRms(kMusicRms);
+    b.SoftLimit(0.75f);
+    if (b.Peak() > kMusicPeak)
+        b.Normalize(kMusicPeak);
     return b.ToClip(song.name);
 }
 
+// The menus' music: slow, with long notes over soft chords; the chords alone first, then
+// the tune with a harp under it, then the tune breathing out before the loop comes round.
 Song Calm(std::string name, int key, std::uint32_t seed) {
+    // I maj7, vi 7, IV maj7, V sus.
+    const std::vector<Chord> chords = {
+        {0, 4, 7, 11}, {9, 12, 16, 19}, {5, 9, 12, 16}, {7, 12, 14, 19}};
     Song s;
     s.name = std::move(name);
     s.bpm = 72.0f;
     s.key = key;
-    // I maj7, vi 7, IV maj7, V sus.
-    s.progression = {{0, 4, 7, 11}, {9, 12, 16, 19}, {5, 9, 12, 16}, {7, 12, 14, 19}};
-    s.bars = 16;
     s.seed = seed;
+    s.tunes = {{TuneStyle::Flowing, 0}};
+    s.sections = {
+        {.chords = chords, .bars = 4, .melody = Amount::None},
+        {.chords = chords, .bars = 8, .melody = Amount::Full, .arpeggio = Amount::Light},
+        {.chords = chords, .bars = 4, .melody = Amount::Light},
+    };
     return s;
 }
 
-Song Cheerful(std::string name, int key, std::uint32_t seed) {
+// The game's music: light and cheerful, long enough not to wear thin over a game. A verse
+// that builds up, a bridge on other chords with a calmer, higher tune and lighter drums, the
+// verse again, and a lighter close that leads back to the start.
+Song Cheerful(std::string name, int key, float bpm, std::uint32_t seed) {
+    // I, V, vi, IV, then I, iii, IV, V.
+    const std::vector<Chord> verse = {{0, 4, 7, 12},  {7, 11, 14, 19}, {9, 12, 16, 21},
+                                      {5, 9, 12, 17}, {0, 4, 7, 12},   {4, 7, 11, 16},
+                                      {5, 9, 12, 17}, {7, 11, 14, 17}};
+    const std::vector<Chord> verseEnd(verse.begin() + 4, verse.end());
+    // vi, IV, I, V, then vi, IV, ii, V7.
+    const std::vector<Chord> bridge = {{9, 12, 16, 21}, {5, 9, 12, 17},  {0, 4, 7, 12},
+                                       {7, 11, 14, 19}, {9, 12, 16, 21}, {5, 9, 12, 17},
+                                       {2, 5, 9, 14},   {7, 11, 14, 17}};
     Song s;
     s.name = std::move(name);
-    s.bpm = 104.0f;
+    s.bpm = bpm;
     s.key = key;
     s.cheerful = true;
-    // I, V, vi, IV, then I, iii, IV, V.
-    s.progression = {{0, 4, 7, 12}, {7, 11, 14, 19}, {9, 12, 16, 21}, {5, 9, 12, 17},
-                     {0, 4, 7, 12}, {4, 7, 11, 16},  {5, 9, 12, 17},  {7, 11, 14, 17}};
-    s.bars = 24;
     s.seed = seed;
+    s.tunes = {{TuneStyle::Lively, 0}, {TuneStyle::Flowing, 2}};
+    s.sections = {
+        {.chords = verse, .bars = 4, .melody = Amount::None, .arpeggio = Amount::Full},
+        {.chords = verseEnd,
+         .bars = 4,
+         .melody = Amount::Light,
+         .arpeggio = Amount::Full,
+         .drums = Amount::Light},
+        {.chords = verse,
+         .melody = Amount::Full,
+         .arpeggio = Amount::Full,
+         .drums = Amount::Full,
+         .sparkle = true},
+        {.chords = bridge,
+         .tune = 1,
+         .melody = Amount::Full,
+         .arpeggio = Amount::Light,
+         .drums = Amount::Light,
+         .padGain = 1.4f},
+        {.chords = verse,
+         .melody = Amount::Full,
+         .arpeggio = Amount::Full,
+         .drums = Amount::Full,
+         .sparkle = true},
+        {.chords = verse,
+         .melody = Amount::Light,
+         .arpeggio = Amount::Full,
+         .drums = Amount::Light},
+    };
     return s;
 }
 
-AudioClipPtr Fanfare() {
-    Buffer b(4.0);
-    const float steps[] = {0, 4, 7, 12, 7, 12, 16};
-    for (int i = 0; i < 7; ++i) {
-        AddNote(b, {.start = 0.15 * i,
-                    .length = i == 6 ? 1.6 : 0.18,
-                    .freq = Midi(67.0f + steps[i]),
-                    .gain = 0.3f,
-                    .attack = 0.01f,
-                    .release = 0.4f,
-                    .decay = 1.5f,
-                    .wave = Wave::Soft,
-                    .vibrato = 0.003f});
-    }
-    for (float s : {0.0f, 4.0f, 7.0f})
-        AddNote(b, {.start = 0.9,
-                    .length = 2.0,
-                    .freq = Midi(55.0f + s),
-                    .gain = 0.15f,
-                    .attack = 0.2f,
-                    .release = 0.8f,
-                    .wave = Wave::Organ});
-    b.FadeEdges(0.005, 0.3);
-    b.Normalize(0.7f);
-    return b.ToClip("Special");
+// A festive loop for special moments: the game's verse and bridge, quicker, with everything
+// playing.
+Song Festive() {
+    Song s = Cheerful("Special", 69, 112.0f, 53);
+    Section verse = s.sections[2];
+    Section bridge = s.sections[3];
+    bridge.arpeggio = Amount::Full;
+    bridge.drums = Amount::Full;
+    s.sections = {verse, bridge};
+    return s;
 }
 
 // A bed of noise that breathes: its brightness and loudness follow slow swells with a whole
@@ -410,13 +573,13 @@ AudioClipPtr MusicClip(GameMusicType type) {
         case GameMusicType::Track1:
             return Compose(Calm("Track1", 65, 11));
         case GameMusicType::Track2:
-            return Compose(Cheerful("Track2", 67, 23));
+            return Compose(Cheerful("Track2", 67, 100.0f, 23));
         case GameMusicType::Track3:
             return Compose(Calm("Track3", 62, 37));
         case GameMusicType::Track4:
-            return Compose(Cheerful("Track4", 64, 41));
+            return Compose(Cheerful("Track4", 64, 96.0f, 41));
         case GameMusicType::Special:
-            return Fanfare();
+            return Compose(Festive());
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 namespace Vornhelm::Audio::Synth {
 
@@ -67,6 +68,22 @@ float Buffer::Peak() const {
     for (float s : samples_)
         peak = std::max(peak, std::fabs(s));
     return peak;
+}
+
+float Buffer::Rms() const {
+    double sum = 0.0;
+    for (float s : samples_)
+        sum += double(s) * double(s);
+    return samples_.empty() ? 0.0f : float(std::sqrt(sum / double(samples_.size())));
+}
+
+void Buffer::NormalizeRms(float rms) {
+    float current = Rms();
+    if (current < 1e-9f)
+        return;
+    float k = rms / current;
+    for (float& s : samples_)
+        s *= k;
 }
 
 void Buffer::Normalize(float peak) {
@@ -187,8 +204,16 @@ void AddNote(Buffer& out, const Note& note) {
                 s = SineCycle(p);
                 break;
             case Wave::Triangle: {
-                float q = p < 0.25f ? p + 0.75f : p - 0.25f;
-                s = 4.0f * std::fabs(q - 0.5f) - 1.0f;
+                // Its first four harmonics: the shape without the buzz of aliased ones.
+                constexpr float kScale = float(8.0 / (std::numbers::pi * std::numbers::pi));
+                s = SineCycle(p);
+                if (f * 3.0 < kNyquistGuard)
+                    s -= SineCycle(3.0f * p) / 9.0f;
+                if (f * 5.0 < kNyquistGuard)
+                    s += SineCycle(5.0f * p) / 25.0f;
+                if (f * 7.0 < kNyquistGuard)
+                    s -= SineCycle(7.0f * p) / 49.0f;
+                s *= kScale;
                 break;
             }
             case Wave::Soft:
@@ -227,25 +252,35 @@ void AddNote(Buffer& out, const Note& note) {
     }
 }
 
-void NoteCache::Add(Buffer& out, const Note& note) {
-    Note key = note;
+template <typename Sound>
+const std::vector<float>& NoteCache::Find(std::vector<Rendered<Sound>>& cache, Sound key,
+                                          double seconds) {
     key.start = 0.0;
-    const Rendered* found = nullptr;
-    for (const Rendered& r : notes_) {
-        if (r.note == key) {
-            found = &r;
-            break;
-        }
+    for (const Rendered<Sound>& r : cache) {
+        if (r.sound == key)
+            return r.samples;
     }
-    if (!found) {
-        Buffer alone(key.length + key.release);
+    Buffer alone(seconds);
+    if constexpr (std::is_same_v<Sound, Note>)
         AddNote(alone, key);
-        notes_.push_back({key, std::move(alone.Samples())});
-        found = &notes_.back();
-    }
-    Buffer::Cursor cursor(out, std::int64_t(note.start * kRate));
-    for (float v : found->samples)
+    else
+        AddPluck(alone, key);
+    cache.push_back({key, std::move(alone.Samples())});
+    return cache.back().samples;
+}
+
+void NoteCache::Mix(Buffer& out, double start, const std::vector<float>& samples) {
+    Buffer::Cursor cursor(out, std::int64_t(start * kRate));
+    for (float v : samples)
         cursor.Add(v);
+}
+
+void NoteCache::Add(Buffer& out, const Note& note) {
+    Mix(out, note.start, Find(notes_, note, note.length + note.release));
+}
+
+void NoteCache::Add(Buffer& out, const Pluck& pluck) {
+    Mix(out, pluck.start, Find(plucks_, pluck, pluck.length));
 }
 
 void AddPluck(Buffer& out, const Pluck& pluck) {

@@ -47,8 +47,11 @@ public:
     std::vector<float>& Samples() { return samples_; }
 
     float Peak() const;
+    float Rms() const;
     // Scales every sample so that the loudest reaches `peak` (a silent buffer stays silent).
     void Normalize(float peak);
+    // Scales every sample so that the whole has this root-mean-square level.
+    void NormalizeRms(float rms);
     // Short fades at both ends so that a one-shot never starts or stops with a click.
     void FadeEdges(double in, double out);
     // Gentle saturation of peaks above the knee, for a denser mix without clipping.
@@ -62,6 +65,7 @@ private:
 
 enum class Wave {
     Sine,
+    // Band-limited: a hollow, soft tone.
     Triangle,
     // A rounded square: a few odd harmonics, warm rather than buzzy.
     Soft,
@@ -93,20 +97,6 @@ struct Note {
 };
 void AddNote(Buffer& out, const Note& note);
 
-// Renders each distinct note once and mixes copies of it wherever it comes back: the chords
-// of a looping progression cost nothing after their first round.
-class NoteCache {
-public:
-    void Add(Buffer& out, const Note& note);
-
-private:
-    struct Rendered {
-        Note note;
-        std::vector<float> samples;
-    };
-    std::vector<Rendered> notes_;
-};
-
 // A plucked string (Karplus-Strong): `brightness` 0..1 sets how long the overtones ring.
 struct Pluck {
     double start = 0.0;
@@ -115,8 +105,32 @@ struct Pluck {
     float gain = 0.4f;
     float brightness = 0.5f;
     std::uint32_t seed = 1;
+
+    bool operator==(const Pluck&) const = default;
 };
 void AddPluck(Buffer& out, const Pluck& pluck);
+
+// Renders each distinct note or pluck once and mixes copies of it wherever it comes back:
+// the chords and tunes of a looping song cost little after their first round.
+class NoteCache {
+public:
+    void Add(Buffer& out, const Note& note);
+    void Add(Buffer& out, const Pluck& pluck);
+
+private:
+    template <typename Sound>
+    struct Rendered {
+        Sound sound;
+        std::vector<float> samples;
+    };
+    template <typename Sound>
+    static const std::vector<float>& Find(std::vector<Rendered<Sound>>& cache, Sound key,
+                                          double seconds);
+    static void Mix(Buffer& out, double start, const std::vector<float>& samples);
+
+    std::vector<Rendered<Note>> notes_;
+    std::vector<Rendered<Pluck>> plucks_;
+};
 
 // Noise through a band from lowCut to highCut (the high edge may sweep to highCutEnd), with
 // an attack and an exponential decay; `grain` > 0 chops it into that many bursts per second.

@@ -123,22 +123,26 @@ void ExpectSeamless(const eng::AudioClip& c) {
     EXPECT_LE(seam, step) << c.Name();
 }
 
-TEST(SoundBank, MusicTracksAreLongCleanSeamlessLoops) {
-    for (auto type : {GameMusicType::Track1, GameMusicType::Track2}) {
-        auto clip = SoundBank::MusicClip(type);
-        ASSERT_TRUE(clip);
-        SCOPED_TRACE(clip->Name());
-        EXPECT_GE(clip->Length(), 45.0);
-        EXPECT_LE(clip->Length(), 90.0);
-        ExpectClean(*clip, 0.04f);
-        ExpectSeamless(*clip);
-    }
+TEST(SoundBank, MusicTracksAreLongCleanSeamlessLoopsOfOneLoudness) {
     auto records = SoundBank::MusicRecords();
     ASSERT_EQ(records.size(), 5u);
+    float quietest = 1.0f, loudest = 0.0f;
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(records[std::size_t(i)].type, GameMusicType(i));
-        EXPECT_TRUE(records[std::size_t(i)].audioClip);
+        const auto& clip = records[std::size_t(i)].audioClip;
+        ASSERT_TRUE(clip);
+        SCOPED_TRACE(clip->Name());
+        // The in-game tracks play for a whole game: long enough not to wear thin.
+        EXPECT_GE(clip->Length(), 30.0);
+        EXPECT_LE(clip->Length(), 120.0);
+        ExpectClean(*clip, 0.04f);
+        ExpectSeamless(*clip);
+        quietest = std::min(quietest, Rms(*clip));
+        loudest = std::max(loudest, Rms(*clip));
     }
+    // No track jumps out when the music changes: within 1 dB of each other.
+    EXPECT_LT(20.0f * std::log10(loudest / quietest), 1.0f);
+    EXPECT_GE(records[std::size_t(GameMusicType::Track2)].audioClip->Length(), 80.0);
 }
 
 TEST(SoundBank, AmbiencesAreCleanSeamlessLoops) {
