@@ -519,12 +519,32 @@ AudioClipPtr Breeze() {
 AudioClipPtr OceanBirds() {
     const double length = 24.0;
     Buffer b(length, true);
-    // Four waves over the loop: each washes in quickly and draws back slowly.
-    auto wave = [](double u) {
-        double phase = std::fmod(u * 4.0, 1.0);
-        double rise = phase < 0.25 ? std::sin(phase / 0.25 * std::numbers::pi * 0.5)
-                                   : std::exp(-(phase - 0.25) * 3.2);
-        return float(0.3 + 0.7 * rise);
+    // Waves of uneven size at uneven times, as the sea has them: each washes in quickly and
+    // draws back slowly, the next one often coming in before the last has gone. Their tails
+    // run on over the loop's end into its start.
+    struct Surge {
+        double start, length;
+        float strength;
+    };
+    static constexpr Surge kSurges[] = {{0.0, 5.1, 1.0f},
+                                        {5.1, 6.9, 0.7f},
+                                        {12.0, 4.3, 0.85f},
+                                        {16.3, 3.2, 0.45f},
+                                        {19.5, 4.5, 0.9f}};
+    auto wave = [length](double u) {
+        const double t = u * length;
+        double sum = 0.3;
+        for (const Surge& surge : kSurges) {
+            for (double shift : {-length, 0.0, length}) {
+                double x = (t - surge.start - shift) / surge.length;
+                if (x < 0.0 || x > 2.5)
+                    continue;
+                double rise = x < 0.22 ? std::sin(x / 0.22 * std::numbers::pi * 0.5)
+                                       : std::exp(-(x - 0.22) * 3.0);
+                sum += 0.7 * surge.strength * rise;
+            }
+        }
+        return float(std::min(sum, 1.2));
     };
     NoiseBed(b, 0.55f, 60.0f, 300.0f, 1400.0f, wave, 600);
     NoiseBed(
@@ -539,7 +559,7 @@ AudioClipPtr OceanBirds() {
                         .length = 0.22,
                         .freq = f,
                         .freqEnd = f * 0.72f,
-                        .gain = 0.05f,
+                        .gain = 0.06f,
                         .attack = 0.03f,
                         .release = 0.08f,
                         .wave = Wave::Triangle,
