@@ -32,6 +32,8 @@ eng::Routine GameSoundBank::HandOver() {
     } catch (const std::exception& error) {
         eng::log::Error("The game's sounds could not be made ({0}); the game runs silent",
                         error.what());
+    } catch (...) {
+        eng::log::Error("The game's sounds could not be made; the game runs silent");
     }
     if (made)
         *library_ = std::move(*made);

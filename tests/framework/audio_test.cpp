@@ -36,7 +36,9 @@ AudioClipPtr Clip(const std::string& name, double seconds) {
 
 class AudioTest : public ::testing::Test {
 protected:
-    void Build() {
+    // With withRecords off the manager starts with empty lists, as the game's does before
+    // its sounds are made.
+    void Build(bool withRecords = true) {
         eng::SceneObject& root = h.scene().Create("Audio");
         root.SetActive(false);
         music = &h.scene().Create("Music", &root).AddComponent<eng::AudioSource>();
@@ -62,8 +64,20 @@ protected:
         AudioSFX empty;
         empty.type = AudioClipType::Grass;
         manager->sfxAudioSources = {button, woosh, empty};
+        if (!withRecords) {
+            musicRecords = std::move(manager->musicAudioSources);
+            ambienceRecords = std::move(manager->ambienceAudioSources);
+            sfxRecords = std::move(manager->sfxAudioSources);
+            manager->musicAudioSources.clear();
+            manager->ambienceAudioSources.clear();
+            manager->sfxAudioSources.clear();
+        }
         root.SetActive(true);
     }
+
+    std::vector<AudioMusic> musicRecords;
+    std::vector<AudioAmbience> ambienceRecords;
+    std::vector<AudioSFX> sfxRecords;
 
     int Active() const {
         int n = 0;
@@ -208,6 +222,29 @@ TEST_F(AudioTest, TheFirstFrameFadesTheFirstTrackAndTheDefaultAmbienceIn) {
     h.AdvanceSeconds(2.05);
     EXPECT_FLOAT_EQ(music->Volume(), 0.5f * 0.7f);
     EXPECT_FLOAT_EQ(ambience->Volume(), 0.8f * 0.7f);
+}
+
+TEST_F(AudioTest, RecordsThatArriveLateStartTheTrackAndAmbienceAskedForMeanwhile) {
+    Build(false);
+    h.StepFrames(1);
+    EXPECT_FALSE(music->IsPlaying());
+    EXPECT_EQ(GameAudioManager::PlaySfx(AudioClipType::Button), nullptr);
+    // Asked for while nothing is there: the last ask counts.
+    GameAudioManager::PlayAmbience(GameAmbianceType::OceanBirds, false);
+    h.StepFrames(1);
+
+    manager->SetRecords(musicRecords, ambienceRecords, sfxRecords);
+    EXPECT_EQ(music->Clip(), track1);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(ambience->Clip(), birds);
+    EXPECT_TRUE(ambience->IsPlaying());
+    EXPECT_EQ(manager->CurrentMusic(), &manager->musicAudioSources[0]);
+    EXPECT_NE(GameAudioManager::PlaySfx(AudioClipType::Button), nullptr);
+    // Both fade in from silence, as at a launch.
+    EXPECT_LT(music->Volume(), 0.01f);
+    h.AdvanceSeconds(2.05);
+    EXPECT_FLOAT_EQ(music->Volume(), 0.5f * 0.7f);
+    EXPECT_FLOAT_EQ(ambience->Volume(), 1.0f * 0.7f);
 }
 
 TEST_F(AudioTest, TheTrackAlreadyPlayingGoesOnUndisturbed) {
