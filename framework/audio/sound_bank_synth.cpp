@@ -78,19 +78,17 @@ float Buffer::Rms() const {
 }
 
 void Buffer::NormalizeRms(float rms) {
-    float current = Rms();
-    if (current < 1e-9f)
-        return;
-    float k = rms / current;
-    for (float& s : samples_)
-        s *= k;
+    ScaleFrom(Rms(), rms);
 }
 
 void Buffer::Normalize(float peak) {
-    float current = Peak();
+    ScaleFrom(Peak(), peak);
+}
+
+void Buffer::ScaleFrom(float current, float wanted) {
     if (current < 1e-9f)
         return;
-    float k = peak / current;
+    float k = wanted / current;
     for (float& s : samples_)
         s *= k;
 }

@@ -59,6 +59,9 @@ public:
     std::shared_ptr<eng::AudioClip> ToClip(std::string name) const;
 
 private:
+    // Scales every sample by wanted / current (nothing when current is silence).
+    void ScaleFrom(float current, float wanted);
+
     std::vector<float> samples_;
     bool wrap_;
 };

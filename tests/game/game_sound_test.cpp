@@ -72,15 +72,12 @@ public:
     void Seconds(double s) { Frames(static_cast<int>(std::ceil(s * 60.0))); }
     // Frames until done; past maxFrames with real-time pauses, for work on worker threads.
     void Until(const std::function<bool()>& done, int maxFrames = 900) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int i = 0; !done(); ++i) {
-            if (i >= maxFrames) {
-                if (std::chrono::steady_clock::now() > giveUp)
-                    return;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            Frames(1);
-        }
+        world_.h.StepUntil(
+            [&] {
+                Read();
+                return done();
+            },
+            maxFrames);
     }
 
     const std::vector<std::string>& Started() const { return started_; }
