@@ -61,7 +61,11 @@ namespace SoundBank = Vornhelm::Audio::SoundBank;
 // channel that starts a sound is busy, so it starts at most one a frame.
 class SoundJournal {
 public:
-    explicit SoundJournal(test::GameWorld& world) : world_(world) { Read(); }
+    // Counts what starts from now on.
+    explicit SoundJournal(test::GameWorld& world) : world_(world) {
+        for (eng::AudioSource* channel : GameAudioManager::Instance()->AudioSources())
+            seen_[channel] = channel->PlayCount();
+    }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
