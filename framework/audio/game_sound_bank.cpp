@@ -1,5 +1,6 @@
 #include "framework/audio/game_sound_bank.h"
 
+#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -15,6 +16,7 @@ GameSoundBank::GameSoundBank() : library_(std::make_shared<SoundLibrary>()) {}
 GameSoundBank::~GameSoundBank() = default;
 
 void GameSoundBank::Awake() {
+    started_ = std::chrono::steady_clock::now();
     worker_ = std::make_unique<eng::BackgroundWorker>();
     made_ = worker_->Run([] { return std::make_unique<SoundLibrary>(SoundBank::MakeLibrary()); });
     StartRoutine(HandOver());
@@ -38,6 +40,10 @@ eng::Routine GameSoundBank::HandOver() {
     if (made)
         *library_ = std::move(*made);
     ready_ = true;
+    eng::log::Debug("The game's sounds were ready {0} ms after the scene started",
+                    std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - started_)
+                        .count());
     // The thread has done its one job.
     worker_.reset();
     if (audioManager)

@@ -5,6 +5,7 @@
 // and the clips that items and the reward panel keep for themselves become readable in
 // Library(). The launch does not leave the logos before the hand-over (IsReady).
 
+#include <chrono>
 #include <memory>
 
 #include "engine/core/component.h"
@@ -42,6 +43,7 @@ private:
     std::unique_ptr<eng::BackgroundWorker> worker_;
     eng::Task<std::unique_ptr<SoundLibrary>> made_;
     bool ready_ = false;
+    std::chrono::steady_clock::time_point started_;
 };
 
 }  // namespace Vornhelm::Audio
