@@ -49,7 +49,9 @@ void DraggableElement::OnDrag(eng::ui::PointerEvent& e) {
 }
 
 void DraggableElement::OnPointerUp(eng::ui::PointerEvent& e) {
-    if (!CanStartDrag())
+    // A hold ends with its release also when the card went or stopped being draggable
+    // meanwhile: a hold that never ends would keep the board's input paused for good.
+    if (!isDown && !CanStartDrag())
         return;
     isDown = false;
     eng::Vec2 letGo = moveTransform ? moveTransform->AnchoredPosition() : resetPosition;
@@ -58,7 +60,7 @@ void DraggableElement::OnPointerUp(eng::ui::PointerEvent& e) {
     Grid::Tier::GameTierItem* item = HeldItem();
     OnDraggableElementDragged.Raise(false, item);
     Vibrate();
-    if (glm::distance(letGo, resetPosition) > DropDistance)
+    if (CanStartDrag() && glm::distance(letGo, resetPosition) > DropDistance)
         OnDraggableElementDropped.Raise(item, eng::Vec3(e.position.x, e.position.y, 0.0f));
 }
 
@@ -67,6 +69,12 @@ void DraggableElement::ForceReset() {
         moveTransform->SetAnchoredPosition(resetPosition);
     isDown = false;
     OnDraggableElementDragged.Raise(false, HeldItem());
+}
+
+void DraggableElement::Release() {
+    if (moveTransform)
+        moveTransform->SetAnchoredPosition(resetPosition);
+    isDown = false;
 }
 
 bool DraggableElement::TryGetAnchoredPosition(const eng::ui::RectTransform* target,

@@ -58,6 +58,9 @@ public:
 
     // Puts the card back at rest as if let go, without a drop.
     void ForceReset();
+    // Puts the moving part back at rest and forgets a hold without telling anyone: for a
+    // queue that is emptied or set up while a card may still be held.
+    void Release();
 
     // The anchored position that puts target (a child of parentRect) under the screen point.
     // False when anything is missing or the point cannot be brought into the parent's plane.

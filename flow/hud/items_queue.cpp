@@ -281,6 +281,9 @@ void ItemsQueue::ReplaceFirstItem(GameItemType type, GameTier tier) {
 }
 
 void ItemsQueue::Clear() {
+    // At rest before anything is put back in: a slot takes its rest point from where its
+    // moving part stands.
+    ReleaseHeldCard();
     ClearSlot(firstNextItem, true);
     ClearSlot(secondItem, true);
     turnsSince1 = 0;
@@ -291,6 +294,13 @@ void ItemsQueue::Clear() {
 void ItemsQueue::ForceReset() {
     if (firstNextItem)
         firstNextItem->ForceReset();
+}
+
+void ItemsQueue::ReleaseHeldCard() {
+    for (DraggableElement* slot : {firstNextItem, secondItem}) {
+        if (slot)
+            slot->Release();
+    }
 }
 
 }  // namespace UI::Elements

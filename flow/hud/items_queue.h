@@ -73,10 +73,13 @@ public:
     Grid::Tier::GameTierItem* ConsumeAt(int index, Grid::GameRandom& random);
     // A reward: the given item takes the first slot; nothing is drawn.
     void ReplaceFirstItem(GameItemType type, GameTier tier);
-    // Empties both slots and forgets the roll counters.
+    // Empties both slots, puts them at rest and forgets the roll counters.
     void Clear();
     // Puts a held first card back, as if let go without a drop.
     void ForceReset();
+    // Puts both slots at rest and forgets any hold, telling no one: for a game that goes
+    // or comes while a card may still be held.
+    void ReleaseHeldCard();
 
     // ---- the parts, open for tests
     // The tier (as an integer) and kind of the next item, advancing the counters.

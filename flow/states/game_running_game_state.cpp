@@ -64,6 +64,8 @@ GameRunningGameState::~GameRunningGameState() {
 
 void GameRunningGameState::OnStateEnter() {
     leaving_ = false;
+    // Nothing held or pressed on the way here counts in this game.
+    ReleaseInput();
     UI::Screens::GameRunningView* view = View();
     if (!view)
         view = SetupView();
@@ -93,6 +95,7 @@ void GameRunningGameState::OnStateEnter() {
         inputManager->SetBoard(&boardInput_);
         inputManager->SetCardPlacer(this);
         inputManager->SetCamera(GameCamera::Instance());
+        inputManager->CancelPress();
     }
     if (app && app->menuShowcase)
         app->menuShowcase->SetActive(false);
@@ -113,6 +116,7 @@ void GameRunningGameState::OnStateEnter() {
 }
 
 void GameRunningGameState::OnStateLeave() {
+    ReleaseInput();
     if (UI::Screens::GameRunningView* view = View()) {
         view->OnViewHide();
         if (view->endGamePrompt)
@@ -150,7 +154,9 @@ void GameRunningGameState::Unsubscribe() {
 }
 
 void GameRunningGameState::UpdateState() {
-    if (isDragging)
+    // On the way out the board takes no more input: a tap there would act on a game that
+    // has already been emptied.
+    if (isDragging || leaving_)
         return;
     if (inputManager)
         inputManager->Update();
@@ -336,6 +342,7 @@ bool GameRunningGameState::HasPowerUps() const {
 }
 
 void GameRunningGameState::OnFinishedGame() {
+    gameLeft_ = true;
     UI::Screens::GameRunningView* view = View();
     std::int64_t score = view && view->scoreElement ? view->scoreElement->totalScore : 0;
     if (GameEndState* end = ChangeApplicationState<GameEndState>())
@@ -344,12 +351,13 @@ void GameRunningGameState::OnFinishedGame() {
 }
 
 void GameRunningGameState::OnPromptFinish() {
-    if (gridManager && gridManager->BoardBusy())
+    if (!GameGoesOn() || (gridManager && gridManager->BoardBusy()))
         return;
     OnFinishedGame();
 }
 
 void GameRunningGameState::ClearView() {
+    ReleaseInput();
     UI::Screens::GameRunningView* view = View();
     if (!view)
         return;
@@ -372,6 +380,9 @@ void GameRunningGameState::OnBack() {
     if (leaving_ || (gridManager && gridManager->BoardBusy()))
         return;
     leaving_ = true;
+    gameLeft_ = true;
+    // The board stops at once: nothing armed, nothing pressed, no card held.
+    DisarmBoard();
     ClearView();
     GameApplication* app = GameApplication::Instance();
     Vornhelm::UI::GameTransitionAnimation* transition = app ? app->transition : nullptr;
@@ -400,6 +411,21 @@ void GameRunningGameState::RunTransition(Vornhelm::UI::GameTransitionAnimation& 
 
 void GameRunningGameState::PlaceFail() const {
     GameAudioManager::PlaySfx(AudioClipType::PlaceFail, PlaceFailLevel, 0.0f, false);
+}
+
+void GameRunningGameState::ReleaseInput() {
+    isDragging = false;
+    if (inputManager)
+        inputManager->CancelPress();
+    UI::Screens::GameRunningView* view = View();
+    if (view && view->itemsQueue)
+        view->itemsQueue->ReleaseHeldCard();
+    TurnOffHighlight();
+}
+
+bool GameRunningGameState::GameGoesOn() const {
+    GameApplication* app = GameApplication::Instance();
+    return !gameLeft_ && !leaving_ && app && app->CurrentState() == this;
 }
 
 void GameRunningGameState::TurnOffHighlight() const {

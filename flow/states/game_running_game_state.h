@@ -131,6 +131,10 @@ private:
     void TurnOffHighlight() const;
     // Stops whatever a power-up or a preview of the last game had armed on the board.
     void DisarmBoard() const;
+    // Lets go of a held card and of any press under way on the board, telling no one.
+    void ReleaseInput();
+    // Whether the game on the board is this state's running game, which may still be saved.
+    bool GameGoesOn() const;
     bool ReadyToStart() const;
     void ReturnToCaller();
     void CenterCamera() const;
@@ -138,8 +142,12 @@ private:
 
     Game::BoardInput boardInput_;
     bool buttonsBound_ = false;
-    // Back has started the way out: a second Back (button or Escape) during it does nothing.
+    // Back has started the way out: a second Back (button or Escape) during it does nothing,
+    // and board input is no longer read.
     bool leaving_ = false;
+    // The game on the board was left (Back) or has ended: nothing may save it any more. The
+    // next start clears it.
+    bool gameLeft_ = false;
 };
 
 }  // namespace States

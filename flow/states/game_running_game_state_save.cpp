@@ -135,8 +135,23 @@ eng::Task<void> GameRunningGameState::SaveGame() {
         GameApplication* app = GameApplication::Instance();
         if (!app || !app->SaveFile)
             throw std::runtime_error("SaveGame: no profile to save into");
+        // A game that was left or has ended keeps the record its last merge run stored: its
+        // interface may already be emptied.
+        if (!GameGoesOn()) {
+            eng::log::Warning("SaveGame: the game {0} was left; its stored session stands", SaveId);
+            source.SetResult();
+            return task;
+        }
         // Built now, before any wait, so the record is the game as this merge run left it.
         Save::Structs::SaveSession record = BuildSession();
+        // A running game always has its next card: an empty queue is an interface that
+        // was emptied under the game, and writing it would lose the session.
+        if (record.itemQueue.empty()) {
+            eng::log::Error("SaveGame: the game {0} has no queued item; its stored session stands",
+                            SaveId);
+            source.SetResult();
+            return task;
+        }
         app->SaveFile->AddOrUpdateSession(std::move(record));
         app->StartRoutine(SaveRoutine(SaveId, std::move(source)));
     } catch (...) {

@@ -47,12 +47,14 @@ bool GameRunningGameState::StartGameWithConfig(const Save::Structs::GameConfig& 
         bad = std::string("no board or no running view to start on");
     if (bad) {
         eng::log::Error("StartGameWithConfig: no game started: {0}", *bad);
+        gameLeft_ = true;
         ReturnToCaller();
         return false;
     }
     UI::Screens::GameRunningView* view = View();
 
     DisarmBoard();
+    gameLeft_ = false;
     SaveId = eng::NewGuid();
     configFile = config;
     try {
@@ -64,6 +66,7 @@ bool GameRunningGameState::StartGameWithConfig(const Save::Structs::GameConfig& 
         view->itemsQueue->RollItems(*gridManager->Random());
     } catch (const std::exception& e) {
         eng::log::Error("StartGameWithConfig: {0}", e.what());
+        gameLeft_ = true;
         ReturnToCaller();
         return false;
     }
@@ -89,11 +92,13 @@ bool GameRunningGameState::StartWithSave(const Save::Structs::SaveSession& sessi
     if (bad) {
         eng::log::Error("StartWithSave: session {0} not continued: {1}",
                         session.id.value_or("(no id)"), *bad);
+        gameLeft_ = true;
         ReturnToCaller();
         return false;
     }
 
     DisarmBoard();
+    gameLeft_ = false;
     SaveId = *session.id;
     configFile = session.config;
     gridManager->ClearGrid();
@@ -101,6 +106,7 @@ bool GameRunningGameState::StartWithSave(const Save::Structs::SaveSession& sessi
         LoadGame(session);
     } catch (const std::exception& e) {
         eng::log::Error("StartWithSave: {0}", e.what());
+        gameLeft_ = true;
         ReturnToCaller();
         return false;
     }

@@ -36,6 +36,15 @@ void InputManager::Update() {
     UpdateKeyboardMouse();
 }
 
+void InputManager::CancelPress() {
+    dragging_ = false;
+    zooming_ = false;
+    pinchMeasured_ = false;
+    fingerDragIndex_ = -1;
+    mousePressOnBoard_ = false;
+    touchPressOnBoard_.reset();
+}
+
 void InputManager::CheckControllers() {
     if (controller_)
         controller_->Update();
@@ -113,18 +122,23 @@ void InputManager::UpdateTouch() {
         const ScreenTouch& t = touches[0];
         if (IsPointerOverUIObject(t.screenPosition))
             return;
+        const bool pressedOnBoard = touchPressOnBoard_ == t.touchID;
         switch (t.phase) {
             case ScreenTouchState::Began:
                 CursorDown(t.screenPosition);
+                touchPressOnBoard_ = t.touchID;
                 if (fingerDragIndex_ == -1)
                     fingerDragIndex_ = t.index;
                 break;
             case ScreenTouchState::Moved:
             case ScreenTouchState::Stationary:
-                CursorDragged(t.screenPosition);
+                if (pressedOnBoard)
+                    CursorDragged(t.screenPosition);
                 break;
             case ScreenTouchState::Ended:
-                CursorUp(t.screenPosition);
+                if (pressedOnBoard)
+                    CursorUp(t.screenPosition);
+                touchPressOnBoard_.reset();
                 fingerDragIndex_ = -1;
                 break;
             case ScreenTouchState::Canceled:
@@ -137,6 +151,7 @@ void InputManager::UpdateTouch() {
     if (touches.empty()) {
         zooming_ = false;
         fingerDragIndex_ = -1;
+        touchPressOnBoard_.reset();
     }
 }
 
@@ -148,15 +163,22 @@ void InputManager::UpdateKeyboardMouse() {
     eng::Vec2 mouse(keys.GetMousePosition(false));
     // A mouse press never pans: only a touch sets fingerDragIndex, and a frame without
     // touches has already put it back to -1.
+    const bool down = keys.GetMouseLeftButton(InputState::Down);
+    const bool held = keys.GetMouseLeftButton(InputState::Pressed);
+    const bool up = keys.GetMouseLeftButton(InputState::Up);
     if (!IsPointerOverUIObject(mouse)) {
-        if (keys.GetMouseLeftButton(InputState::Down)) {
+        if (down) {
             CursorDown(mouse);
-        } else if (keys.GetMouseLeftButton(InputState::Pressed)) {
+            mousePressOnBoard_ = true;
+        } else if (held && mousePressOnBoard_) {
             CursorDragged(mouse);
         }
-        if (keys.GetMouseLeftButton(InputState::Up))
+        if (up && mousePressOnBoard_)
             CursorUp(mouse);
     }
+    // A release ends the press wherever it happens, and so does a button found up.
+    if (up || (!down && !held))
+        mousePressOnBoard_ = false;
 
     if (keys.CheckInput(eng::Key::Escape, InputState::Up)) {
         if (State::BaseState* state = CurrentState())

@@ -4,6 +4,7 @@
 // the interface hit test, and the any-input test of the launch cover. Main thread only.
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
 
     // One frame of board input: touches, then the gamepad, then mouse and keys.
     void Update();
+    // Forgets the press, pan and pinch under way, so that nothing begun before reaches the
+    // board: the game calls it whenever board input starts or stops being read.
+    void CancelPress();
     // The gamepad presence watch; every frame of the application.
     void CheckControllers();
     // Any touch, key press or left or right mouse-button release this frame.
@@ -120,6 +124,11 @@ private:
     float previousDistance_ = 0.0f;
     // previousDistance_ was taken with both fingers of this pinch on the board.
     bool pinchMeasured_ = false;
+    // Only a press that began on the board ends in a tap or drags over it: a release whose
+    // press began on the interface (a card, a button) or before board input was read is
+    // never a board tap. The mouse's press, and the finger whose press the board saw.
+    bool mousePressOnBoard_ = false;
+    std::optional<int> touchPressOnBoard_;
 };
 
 }  // namespace Vornhelm::Input

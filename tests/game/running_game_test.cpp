@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/io/image_codec.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "flow/hud/card_element.h"
 #include "flow/hud/draggable_element.h"
 #include "flow/hud/end_game_popup.h"
 #include "flow/hud/items_queue.h"
@@ -34,9 +36,11 @@
 #include "flow/states/game_running_game_state.h"
 #include "framework/audio/game_audio_manager.h"
 #include "framework/options/global_options.h"
+#include "framework/ui/game_button.h"
 #include "game_world.h"
 #include "save/profile_paths.h"
 #include "save/save_file.h"
+#include "world/camera/game_camera.h"
 
 namespace {
 
@@ -168,20 +172,77 @@ protected:
         return {p.x, p.y};
     }
 
-    void DragFirstCardTo(eng::Vec2 target) {
+    eng::Vec2 FirstCardOnScreen() {
         eng::Vec3 c =
             eng::ui::RectOf(Queue().firstNextItem->moveTransform->gameObject())->WorldCenter();
-        eng::Vec2 start(c.x, c.y);
-        world.input().InjectMouseMove(start);
-        world.h.StepFrames(1);
-        world.input().InjectMouseButton(eng::MouseButton::Left, true);
+        return {c.x, c.y};
+    }
+
+    // Presses the first card, by mouse or by finger, and drags it in steps to the target; let
+    // go there unless told to keep holding.
+    void DragFirstCardTo(eng::Vec2 target, bool touch = false, bool letGo = true) {
+        const eng::Vec2 start = FirstCardOnScreen();
+        if (touch) {
+            world.input().InjectTouchDown(3, start);
+        } else {
+            world.input().InjectMouseMove(start);
+            world.h.StepFrames(1);
+            world.input().InjectMouseButton(eng::MouseButton::Left, true);
+        }
         world.h.StepFrames(1);
         for (int i = 1; i <= 8; ++i) {
-            world.input().InjectMouseMove(start + (target - start) * (float(i) / 8.0f));
+            eng::Vec2 p = start + (target - start) * (float(i) / 8.0f);
+            if (touch)
+                world.input().InjectTouchMove(3, p);
+            else
+                world.input().InjectMouseMove(p);
             world.h.StepFrames(1);
         }
-        world.input().InjectMouseButton(eng::MouseButton::Left, false);
+        if (!letGo)
+            return;
+        if (touch)
+            world.input().InjectTouchUp(3, target);
+        else
+            world.input().InjectMouseButton(eng::MouseButton::Left, false);
         world.h.StepFrames(1);
+    }
+
+    // Starts a game of the mode (0 Endless, 1 Classic 5, ...) from the new-game screen and
+    // waits for its opening run and its entry transition.
+    void StartMode(int mode) {
+        world.Launch();
+        auto* newGame = world.app().ChangeApplicationState<States::GameNewGameState>();
+        ASSERT_NE(newGame, nullptr);
+        newGame->OnGameMode(mode);
+        newGame->OnStartGame();
+        StepUntil([this] { return world.In<GameRunningGameState>(); });
+        ASSERT_TRUE(world.In<GameRunningGameState>());
+        Settle();
+        world.h.AdvanceSeconds(2.2);
+    }
+
+    // Every tile but one gets an obstacle that cannot merge with its neighbours (tiers
+    // alternate like a chessboard); returns the one left free.
+    Grid::GameGridTile* FillBoardButOne() {
+        Grid::GameGridTile* left = nullptr;
+        const auto& obstacles = world.app().database->obstacleItems;
+        for (const auto& entry : Board().Tiles()) {
+            Grid::GameGridTile* tile = entry.Present();
+            if (!tile)
+                continue;
+            if (tile->HasItem())
+                tile->ClearItem(true);
+            if (!left) {
+                left = tile;
+                continue;
+            }
+            int tier = (entry.key.x + entry.key.y) % 2;
+            auto* item =
+                obstacles.at(static_cast<std::size_t>(tier)).Instantiate(&tile->gameObject());
+            tile->SetItem(item, false);
+        }
+        world.h.StepFrames(1);
+        return left;
     }
 
     // Effect channels sounding the place-fail sound now.
@@ -207,6 +268,52 @@ protected:
         world.h.StepFrames(1);
         world.input().InjectMouseButton(eng::MouseButton::Left, false);
         world.h.StepFrames(1);
+    }
+
+    // A press on the screen let go at another point, by finger or by mouse; the window keeps
+    // the mouse while its button is held, so a release may lie beyond the screen's edge.
+    void PressThenRelease(eng::Vec2 press, eng::Vec2 release, bool touch) {
+        if (touch) {
+            world.input().InjectTouchDown(7, press);
+            world.h.StepFrames(1);
+            world.input().InjectTouchMove(7, release);
+            world.h.StepFrames(1);
+            world.input().InjectTouchUp(7, release);
+        } else {
+            world.input().InjectMouseMove(press);
+            world.h.StepFrames(1);
+            world.input().InjectMouseButton(eng::MouseButton::Left, true);
+            world.h.StepFrames(1);
+            world.input().InjectMouseMove(release);
+            world.h.StepFrames(1);
+            world.input().InjectMouseButton(eng::MouseButton::Left, false);
+        }
+        world.h.StepFrames(1);
+    }
+
+    // A left click on the middle of an interface object.
+    void ClickOn(const eng::SceneObject& object) {
+        eng::Vec3 c = eng::ui::RectOf(object)->WorldCenter();
+        Tap({c.x, c.y});
+    }
+
+    // The tile of an item the LevelUp can raise that stands beyond the screen's edge, the
+    // closest such one to the screen.
+    Grid::GameGridTile* ItemTileOffScreen() {
+        Grid::GameGridTile* best = nullptr;
+        float nearest = 1e9f;
+        for (const auto& entry : Board().Tiles()) {
+            Grid::GameGridTile* tile = entry.Present();
+            if (!tile || !tile->HasItem() || tile->SpawnedItem()->tier > GameTier::Tier8)
+                continue;
+            eng::Vec2 p = OnScreen(tile->transform().Position());
+            float beyond = std::max({-p.x, p.x - 1920.0f, -p.y, p.y - 1080.0f});
+            if (beyond > 20.0f && beyond < nearest) {
+                nearest = beyond;
+                best = tile;
+            }
+        }
+        return best;
     }
 
     // Back to the main menu with Escape, through the covering transition.
@@ -334,15 +441,205 @@ TEST_F(RunningGameTest, ADamagedSessionIsNotStartedAndNothingChanges) {
     EXPECT_EQ(*fileAfter, *fileBefore);
 }
 
-TEST_F(RunningGameTest, StartingAGameDisarmsTheBoard) {
+TEST_F(RunningGameTest, BackAndStartingAGameDisarmTheBoard) {
     StartEndless();
     Board().SetPowerUp(PowerUp::Delete);
     LeaveForTheMenu();
-    ASSERT_TRUE(Board().PowerUpActive());
+    EXPECT_FALSE(Board().PowerUpActive());
+    // Whatever was armed meanwhile goes when the next game starts.
+    Board().SetPowerUp(PowerUp::Delete);
     world.app().ChangeApplicationState<GameRunningGameState>()->StartGameWithConfig(
         UI::Screens::ModePreset(0));
     EXPECT_FALSE(Board().PowerUpActive());
     EXPECT_EQ(Board().moveTile, nullptr);
+}
+
+// Back with a power-up armed, then a tap on an item while the way out covers the screen,
+// by mouse and by finger, a few frames after Back. The cover catches taps on the screen, so
+// the tap is let go beyond its edge, as a mouse held down can be: it changes nothing, the
+// board is left disarmed, and the stored session stays as the last merge run saved it.
+TEST_F(RunningGameTest, ATapWhileBackLeavesTheGameNeitherActsNorOverwritesTheSession) {
+    world.Launch();
+    auto* newGame = world.app().ChangeApplicationState<States::GameNewGameState>();
+    ASSERT_NE(newGame, nullptr);
+    newGame->OnGameMode(1);
+    newGame->OnStartGame();
+    StepUntil([this] { return world.In<GameRunningGameState>(); });
+    Settle();
+    world.h.AdvanceSeconds(2.2);
+    Grid::GameGridTile* free = FreeTile();
+    ASSERT_NE(free, nullptr);
+    DragFirstCardTo(OnScreen(free->transform().Position()));
+    Settle();
+    // Zoomed in, so that the board reaches past the screen's edges.
+    GameCamera::Instance()->CameraZoom(3.0f);
+    world.h.StepFrames(30);
+
+    struct Case {
+        int delay;
+        bool touch;
+    };
+    for (Case c : {Case{1, false}, Case{4, true}, Case{12, false}, Case{30, true}}) {
+        SCOPED_TRACE(testing::Message() << "delay " << c.delay << (c.touch ? " touch" : " mouse"));
+        ASSERT_TRUE(world.In<GameRunningGameState>());
+        const SaveSession before = *Stored();
+        ASSERT_EQ(before.itemQueue.size(), 2u);
+        Grid::GameGridTile* target = ItemTileOffScreen();
+        ASSERT_NE(target, nullptr);
+        Grid::Tier::GameTierItem* item = target->SpawnedItem();
+        const auto board = BoardText();
+        const eng::Vec2 at = OnScreen(target->transform().Position());
+
+        ClickOn(View().powerUps->levelUpPowerUp->gameObject());
+        ASSERT_EQ(Board().powerUp, PowerUp::LevelUp);
+        ClickOn(View().backButton->gameObject());
+        world.h.StepFrames(c.delay);
+        PressThenRelease(glm::clamp(at, eng::Vec2(2.0f), eng::Vec2(1918.0f, 1078.0f)), at, c.touch);
+
+        StepUntil([this] { return world.In<States::GameMainMenuState>(); });
+        ASSERT_TRUE(world.In<States::GameMainMenuState>());
+        world.h.AdvanceSeconds(1.0);
+        StepUntil([this] { return !Board().CheckingMerges(); });
+        world.h.StepFrames(30);
+        EXPECT_FALSE(Board().PowerUpActive());
+        EXPECT_EQ(target->SpawnedItem(), item);
+        EXPECT_EQ(BoardText(), board);
+        EXPECT_TRUE(Stored()->SameContent(before))
+            << "score " << Stored()->score << ", " << Stored()->itemQueue.size() << " cards";
+        auto [read, onDisk] = Save::SaveFile::Load();
+        ASSERT_TRUE(read);
+        ASSERT_FALSE(onDisk.levelSessions.empty());
+        EXPECT_EQ(onDisk.levelSessions.back().itemQueue.size(), 2u);
+        EXPECT_EQ(onDisk.levelSessions.back().score, before.score);
+
+        // Continue, as the menu does, for the next case.
+        world.app().GetState<States::GameMainMenuState>()->OnContinueGame();
+        StepUntil([this] { return world.In<GameRunningGameState>(); });
+        world.h.AdvanceSeconds(2.2);
+        GameCamera::Instance()->CameraZoom(3.0f);
+        world.h.StepFrames(30);
+    }
+}
+
+// With Delete or LevelUp armed, the card dragged onto a tile that holds an item is refused,
+// by mouse and by finger: the card goes back, and the same release does not act on the tile.
+TEST_F(RunningGameTest, ARefusedDropIsNotATapOfTheArmedPowerUp) {
+    StartEndless();
+    struct Case {
+        PowerUp powerUp;
+        bool touch;
+    };
+    for (Case c : {Case{PowerUp::Delete, false}, Case{PowerUp::Delete, true},
+                   Case{PowerUp::LevelUp, false}, Case{PowerUp::LevelUp, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(c.powerUp) << (c.touch ? " touch" : " mouse"));
+        Grid::GameGridTile* taken = nullptr;
+        for (const auto& entry : Board().Tiles()) {
+            Grid::GameGridTile* tile = entry.Present();
+            if (tile && tile->HasItem() && tile->SpawnedItem()->tier <= GameTier::Tier8)
+                taken = tile;
+        }
+        ASSERT_NE(taken, nullptr);
+        Grid::Tier::GameTierItem* item = taken->SpawnedItem();
+        const auto board = BoardText();
+        const auto queue = QueueText();
+        const auto stocks = Stocks();
+        UI::Elements::PowerUpElement* button = View().powerUps->ElementFor(c.powerUp);
+        ClickOn(button->gameObject());
+        ASSERT_EQ(Board().powerUp, c.powerUp);
+
+        DragFirstCardTo(OnScreen(taken->transform().Position()), c.touch);
+        EXPECT_GE(PlaceFailSounding(), 1);
+        world.h.AdvanceSeconds(1.0);
+        EXPECT_EQ(taken->SpawnedItem(), item);
+        EXPECT_EQ(BoardText(), board);
+        EXPECT_EQ(QueueText(), queue);
+        EXPECT_EQ(Stocks(), stocks);
+        EXPECT_EQ(Board().powerUp, c.powerUp) << "the power-up waits for a tap of its own";
+        EXPECT_FALSE(Board().BoardBusy());
+
+        ClickOn(button->gameObject());
+        ASSERT_EQ(Board().powerUp, PowerUp::None);
+        world.h.AdvanceSeconds(0.5);
+    }
+}
+
+// A card still held when the game goes: the last placement ends the game while the next card
+// slides up and the player grabs it, or Back is pressed with another finger. The next game
+// starts with the card at rest and board input alive: a plain click on the card places
+// nothing, and Escape leaves.
+TEST_F(RunningGameTest, ACardHeldWhenTheGameGoesDoesNotFreezeTheNextGame) {
+    StartMode(1);
+    const eng::Vec2 rest = Queue().firstNextItem->moveTransform->AnchoredPosition();
+    for (bool byBack : {false, true}) {
+        SCOPED_TRACE(byBack ? "Back with another finger" : "the game ends");
+        if (byBack) {
+            DragFirstCardTo(FirstCardOnScreen() + eng::Vec2(200.0f, 250.0f), false, false);
+            ASSERT_TRUE(Running().isDragging);
+            eng::Vec3 back = eng::ui::RectOf(View().backButton->gameObject())->WorldCenter();
+            world.input().InjectTouchDown(5, {back.x, back.y});
+            world.h.StepFrames(1);
+            world.input().InjectTouchUp(5, {back.x, back.y});
+            StepUntil([this] { return world.In<States::GameMainMenuState>(); });
+            ASSERT_TRUE(world.In<States::GameMainMenuState>());
+        } else {
+            Grid::GameGridTile* last = FillBoardButOne();
+            ASSERT_NE(last, nullptr);
+            View().powerUps->Initialize(1, 0, 0, 0);
+            // A building among obstacles: it merges with nothing.
+            Queue().ReplaceFirstItem(GameItemType::Village, GameTier::Tier3);
+            world.h.AdvanceSeconds(0.6);
+            DragFirstCardTo(OnScreen(last->transform().Position()));
+            ASSERT_TRUE(last->HasItem());
+            // The next card slides into the first slot: grab it where it is and keep holding.
+            world.h.StepFrames(3);
+            eng::Vec3 card =
+                eng::ui::RectOf(Queue().firstNextItem->cardElement->gameObject())->WorldCenter();
+            world.input().InjectMouseMove({card.x, card.y});
+            world.h.StepFrames(1);
+            world.input().InjectMouseButton(eng::MouseButton::Left, true);
+            world.h.StepFrames(1);
+            world.input().InjectMouseMove({card.x + 200.0f, card.y + 250.0f});
+            world.h.StepFrames(1);
+            ASSERT_TRUE(Running().isDragging);
+            StepUntil([this] { return world.In<States::GameEndState>(); });
+            ASSERT_TRUE(world.In<States::GameEndState>());
+        }
+        // Let go on the next screen.
+        world.input().InjectMouseMove({1500.0f, 900.0f});
+        world.h.StepFrames(1);
+        world.input().InjectMouseButton(eng::MouseButton::Left, false);
+        world.h.AdvanceSeconds(1.5);
+
+        if (byBack) {
+            world.app().GetState<States::GameMainMenuState>()->OnContinueGame();
+        } else {
+            auto* end = world.app().GetState<States::GameEndState>();
+            ClickOn(end->View()->restartButton->gameObject());
+        }
+        StepUntil([this] { return world.In<GameRunningGameState>(); });
+        ASSERT_TRUE(world.In<GameRunningGameState>());
+        Settle();
+        world.h.AdvanceSeconds(2.2);
+
+        EXPECT_FALSE(Running().isDragging);
+        EXPECT_FALSE(Queue().firstNextItem->isDown);
+        EXPECT_EQ(Queue().firstNextItem->moveTransform->AnchoredPosition(), rest);
+        EXPECT_EQ(Queue().firstNextItem->resetPosition, rest);
+        const auto board = BoardText();
+        const auto queue = QueueText();
+        Tap(FirstCardOnScreen());
+        world.h.AdvanceSeconds(0.5);
+        EXPECT_EQ(BoardText(), board) << "a click on the card is not a drop";
+        EXPECT_EQ(QueueText(), queue);
+        LeaveForTheMenu();
+        if (!byBack) {
+            world.app().ChangeApplicationState<States::GameNewGameState>()->OnStartGame();
+            StepUntil([this] { return world.In<GameRunningGameState>(); });
+            Settle();
+            world.h.AdvanceSeconds(2.2);
+        }
+    }
 }
 
 TEST_F(RunningGameTest, WithClickCardsATapPlacesTheFirstItemAndATapBesideTheBoardIsRefused) {
