@@ -85,6 +85,7 @@ void GameRunningGameState::OnStateEnter() {
         if (view->endGamePrompt)
             view->endGamePrompt->gameObject().SetActive(false);
     }
+    PutTutorialAway();
 
     GameApplication* app = GameApplication::Instance();
     inputManager = app ? app->InputManager() : nullptr;
@@ -106,8 +107,11 @@ void GameRunningGameState::OnStateEnter() {
         Vornhelm::UI::GameTransitionAnimation* transition = app->transition;
         RunTransition(*transition, 1.0f, [this, transition] {
             transition->gameObject().SetActive(false);
+            // Only for a game that began and still runs here: a refused resume or a game that
+            // ended at once has left this state by now.
             UI::Screens::GameRunningView* shown = View();
-            if (!Vornhelm::Options::GlobalOptions::GetTutorial() && shown && shown->tutorial)
+            if (GameGoesOn() && !Vornhelm::Options::GlobalOptions::GetTutorial() && shown &&
+                shown->tutorial)
                 shown->tutorial->StartTutorial();
         });
     }
@@ -117,6 +121,7 @@ void GameRunningGameState::OnStateEnter() {
 
 void GameRunningGameState::OnStateLeave() {
     ReleaseInput();
+    PutTutorialAway();
     if (UI::Screens::GameRunningView* view = View()) {
         view->OnViewHide();
         if (view->endGamePrompt)
@@ -358,6 +363,7 @@ void GameRunningGameState::OnPromptFinish() {
 
 void GameRunningGameState::ClearView() {
     ReleaseInput();
+    PutTutorialAway();
     UI::Screens::GameRunningView* view = View();
     if (!view)
         return;
@@ -421,6 +427,13 @@ void GameRunningGameState::ReleaseInput() {
     if (view && view->itemsQueue)
         view->itemsQueue->ReleaseHeldCard();
     TurnOffHighlight();
+}
+
+void GameRunningGameState::PutTutorialAway() {
+    // A tutorial left half-way must not show its old step over the next game's entry.
+    UI::Screens::GameRunningView* view = View();
+    if (view && view->tutorial)
+        view->tutorial->ResetTutorial();
 }
 
 bool GameRunningGameState::GameGoesOn() const {

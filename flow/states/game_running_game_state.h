@@ -133,6 +133,7 @@ private:
     void DisarmBoard() const;
     // Lets go of a held card and of any press under way on the board, telling no one.
     void ReleaseInput();
+    void PutTutorialAway();
     // Whether the game on the board is this state's running game, which may still be saved.
     bool GameGoesOn() const;
     bool ReadyToStart() const;

@@ -67,6 +67,25 @@ void GameTutorial::StartTutorial() {
     NextStep(StartDelay);
 }
 
+void GameTutorial::ResetTutorial() {
+    boxFade_.Kill();
+    triggered.clear();
+    tutorialStep = 0;
+    // The card goes back to the player; a new start holds it back again.
+    if (firstCard)
+        firstCard->canDrag = true;
+    if (tutorialBoxCanvas)
+        tutorialBoxCanvas->gameObject().SetActive(false);
+    if (continueButton)
+        continueButton->gameObject().SetActive(false);
+    if (highlights) {
+        highlights->StopAnimations();
+        highlights->ResetHighlight();
+        highlights->gameObject().SetActive(false);
+    }
+    gameObject().SetActive(false);
+}
+
 void GameTutorial::NextStep(float delay) {
     const std::int32_t n = tutorialStep + 1;
     if (std::find(triggered.begin(), triggered.end(), n) != triggered.end())

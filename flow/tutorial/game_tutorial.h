@@ -63,6 +63,9 @@ public:
     std::vector<std::int32_t> triggered;
 
     void StartTutorial();
+    // Puts the tutorial away at once, as if it had never started: no text, no dimming, no
+    // cut-out, nothing left to come in, and the first card free to drag.
+    void ResetTutorial();
 
     void OnContinueButton();
     void OnDraggableElementDropped(Grid::Tier::GameTierItem* item, eng::Vec3 position);

@@ -62,6 +62,11 @@ void GameTutorialHighlight::ResetHighlight() {
         maskingShape->SetSizeDelta(eng::Vec2(0.0f));
 }
 
+void GameTutorialHighlight::StopAnimations() {
+    fade_.Kill();
+    sequence.Kill();
+}
+
 void GameTutorialHighlight::HighlightElement(eng::ui::RectTransform* target) {
     if (!target || !maskingShape)
         return;
@@ -101,8 +106,7 @@ void GameTutorialHighlight::OnEnable() {
 void GameTutorialHighlight::OnDisable() {
     BaseApplication::OnOrientationUpdate.Remove(this, &GameTutorialHighlight::OnOrientationUpdate);
     // Nothing may finish for a highlight that is no longer on screen.
-    fade_.Kill();
-    sequence.Kill();
+    StopAnimations();
 }
 
 void GameTutorialHighlight::OnOrientationUpdate(bool horizontal) {

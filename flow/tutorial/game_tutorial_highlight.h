@@ -47,6 +47,8 @@ public:
     void AnimateOut(std::function<void()> done);
     // Closes the cut-out.
     void ResetHighlight();
+    // Stops the fade and the growing cut-out where they are, calling nothing back.
+    void StopAnimations();
     // Grows the cut-out over target from nothing; a missing target is ignored.
     void HighlightElement(eng::ui::RectTransform* target);
     void EnableHighlight(bool enable);

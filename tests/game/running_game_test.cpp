@@ -297,14 +297,14 @@ protected:
         Tap({c.x, c.y});
     }
 
-    // The tile of an item the LevelUp can raise that stands beyond the screen's edge, the
-    // closest such one to the screen.
+    // A tile beyond the screen's edge, the closest such one, with an item the LevelUp can
+    // raise on it (a new one when it has none).
     Grid::GameGridTile* ItemTileOffScreen() {
         Grid::GameGridTile* best = nullptr;
         float nearest = 1e9f;
         for (const auto& entry : Board().Tiles()) {
             Grid::GameGridTile* tile = entry.Present();
-            if (!tile || !tile->HasItem() || tile->SpawnedItem()->tier > GameTier::Tier8)
+            if (!tile || (tile->HasItem() && tile->SpawnedItem()->tier > GameTier::Tier8))
                 continue;
             eng::Vec2 p = OnScreen(tile->transform().Position());
             float beyond = std::max({-p.x, p.x - 1920.0f, -p.y, p.y - 1080.0f});
@@ -312,6 +312,11 @@ protected:
                 nearest = beyond;
                 best = tile;
             }
+        }
+        if (best && !best->HasItem()) {
+            auto* item = world.app().database->tierItems.at(0).Instantiate(&best->gameObject());
+            best->SetItem(item, false);
+            world.h.StepFrames(1);
         }
         return best;
     }
@@ -506,11 +511,15 @@ TEST_F(RunningGameTest, ATapWhileBackLeavesTheGameNeitherActsNorOverwritesTheSes
         EXPECT_EQ(BoardText(), board);
         EXPECT_TRUE(Stored()->SameContent(before))
             << "score " << Stored()->score << ", " << Stored()->itemQueue.size() << " cards";
-        auto [read, onDisk] = Save::SaveFile::Load();
-        ASSERT_TRUE(read);
-        ASSERT_FALSE(onDisk.levelSessions.empty());
-        EXPECT_EQ(onDisk.levelSessions.back().itemQueue.size(), 2u);
-        EXPECT_EQ(onDisk.levelSessions.back().score, before.score);
+        // The file catches up with the last merge run's write, and stays so.
+        auto onDiskAsBefore = [&] {
+            auto [read, onDisk] = Save::SaveFile::Load();
+            return read && !onDisk.levelSessions.empty() &&
+                   onDisk.levelSessions.back().SameContent(before);
+        };
+        StepUntil(onDiskAsBefore, 60);
+        world.h.StepFrames(30);
+        EXPECT_TRUE(onDiskAsBefore());
 
         // Continue, as the menu does, for the next case.
         world.app().GetState<States::GameMainMenuState>()->OnContinueGame();

@@ -23,6 +23,7 @@
 #include "flow/views/game_running_view.h"
 #include "framework/options/global_options.h"
 #include "framework/text/localizer.h"
+#include "framework/transitions/game_transition_animation.h"
 #include "game_world.h"
 
 namespace {
@@ -77,6 +78,33 @@ protected:
         EXPECT_EQ(size.y, 0.0f) << "text " << step;
     }
 
+    // From text 1 to text n, doing what each text asks for.
+    void ReadUpTo(int n) {
+        while (Tut().tutorialStep < n) {
+            const int step = Tut().tutorialStep;
+            ASSERT_TRUE(BoxShown()) << step;
+            Continue();
+            if (step == 3) {
+                DraggableElement* card = Tut().firstCard;
+                DraggableElement::OnDraggableElementDropped.Raise(card->HeldItem(),
+                                                                  {1.0f, 1.0f, 0.0f});
+                world.h.AdvanceSeconds(1.8);
+            } else if (step == 4) {
+                Grid::GameGrid::OnMerge.Raise(GameTier::Tier0, GameItemType::Village);
+                world.h.AdvanceSeconds(1.5);
+            }
+        }
+    }
+
+    void LeaveForTheMenu() {
+        world.input().InjectKey(eng::Key::Escape, true);
+        world.h.StepFrames(1);
+        world.input().InjectKey(eng::Key::Escape, false);
+        world.h.StepUntil([this] { return world.In<States::GameMainMenuState>(); });
+        ASSERT_TRUE(world.In<States::GameMainMenuState>());
+        world.h.AdvanceSeconds(2.2);
+    }
+
     test::GameWorld world;
 };
 
@@ -129,6 +157,67 @@ TEST_F(TutorialTest, RunsItsTenTextsWaitsForADropAndAMergeAndIsStoredAsDone) {
     EXPECT_FALSE(t.gameObject().ActiveInHierarchy());
     EXPECT_TRUE(GlobalOptions::GetTutorial());
     EXPECT_EQ(eng::Preferences::Current().GetInt("tutorial"), 1);
+}
+
+// A first game left at text 6: the next game's entry shows no trace of it (no text, no
+// dimming, no cut-out), and text 1 comes in as in a first game, holding the card back.
+TEST_F(TutorialTest, AnAbandonedTutorialLeavesNothingOnTheNextGamesEntry) {
+    StartEndless();
+    ReadUpTo(6);
+    ASSERT_EQ(Tut().tutorialStep, 6);
+    LeaveForTheMenu();
+
+    auto* newGame = world.app().ChangeApplicationState<States::GameNewGameState>();
+    newGame->OnStartGame();
+    world.h.StepUntil([this] { return world.In<GameRunningGameState>(); });
+    GameTutorial& t = Tut();
+    // The whole entry transition.
+    int frames = 0;
+    for (; world.app().transition->gameObject().ActiveSelf() && frames < 600; ++frames) {
+        ASSERT_FALSE(BoxShown()) << frames;
+        ASSERT_FALSE(t.highlights->gameObject().ActiveInHierarchy()) << frames;
+        world.h.StepFrames(1);
+    }
+    EXPECT_GE(frames, 60);
+    world.h.AdvanceSeconds(2.0);
+    EXPECT_EQ(t.tutorialStep, 1);
+    EXPECT_TRUE(BoxShown());
+    EXPECT_EQ(t.tutorialText->Text(), Localizer::GetLocalizedText("Game", "Tutorial_1"));
+    ExpectCollapsed(1);
+    EXPECT_FALSE(t.firstCard->canDrag);
+}
+
+// The tutorial starts only for a game that began: not after a resume that was refused, nor
+// for a game that ended as it was resumed.
+TEST_F(TutorialTest, NoTutorialStartsForAGameThatNeverBegan) {
+    StartEndless();
+    auto* running = &Running();
+    Save::Structs::SaveSession session = running->BuildSession();
+    LeaveForTheMenu();
+
+    Save::Structs::SaveSession damaged = session;
+    damaged.randomState.resize(3);
+    Save::Structs::SaveSession full = session;
+    full.items.clear();
+    for (const auto& tile : full.tiles) {
+        Save::Structs::SaveItem item;
+        item.position = tile.position;
+        item.type = GameItemType::Obstacle;
+        item.tier = static_cast<GameTier>((tile.position.x + tile.position.y) % 2);
+        full.items.push_back(item);
+    }
+    full.powerUps = {{Grid::Enums::PowerUp::Move, 1}};
+    for (const auto* session : {&damaged, &full}) {
+        SCOPED_TRACE(session == &damaged ? "refused" : "ended at once");
+        world.app().ChangeApplicationState<GameRunningGameState>()->StartWithSave(*session);
+        EXPECT_FALSE(world.In<GameRunningGameState>());
+        world.h.AdvanceSeconds(4.0);
+        EXPECT_FALSE(Tut().gameObject().ActiveSelf());
+        EXPECT_TRUE(Tut().triggered.empty());
+        EXPECT_EQ(Tut().tutorialStep, 0);
+        world.app().ChangeApplicationState<States::GameMainMenuState>();
+        world.h.AdvanceSeconds(1.0);
+    }
 }
 
 TEST_F(TutorialTest, ADoneTutorialIsNotShownAgain) {
