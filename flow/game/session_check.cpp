@@ -1,5 +1,7 @@
 #include "flow/game/session_check.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <set>
 #include <tuple>
@@ -7,6 +9,7 @@
 
 #include "board/game_random.h"
 #include "engine/base/format.h"
+#include "flow/hud/power_up_meter.h"
 #include "framework/databases/game_resource_database.h"
 
 namespace Game {
@@ -115,6 +118,23 @@ std::optional<std::string> CheckSession(const Save::Structs::SaveSession& sessio
             return std::string("a negative power-up stock");
     }
     return std::nullopt;
+}
+
+bool ClampMeter(Save::Structs::SaveMeter& meter) {
+    // The first goal of a game's meter, and its largest.
+    constexpr float kFirstGoal = 100.0f;
+    constexpr float kLargestGoal = UI::Elements::PowerUpMeter::GoalCap;
+    const Save::Structs::SaveMeter stored = meter;
+    if (std::isnan(meter.goal))
+        meter.goal = kFirstGoal;
+    meter.goal = std::clamp(meter.goal, 0.0f, kLargestGoal);
+    // A meter never gathers more than its largest goal between two rewards; a value beyond
+    // that is damage, and the most it can stand for is a full meter.
+    if (std::isnan(meter.current) || meter.current < 0.0f)
+        meter.current = 0.0f;
+    else if (meter.current > kLargestGoal)
+        meter.current = meter.goal;
+    return !(meter == stored);
 }
 
 }  // namespace Game

@@ -28,4 +28,11 @@ std::optional<std::string> CheckConfig(const Save::Structs::GameConfig& config);
 std::optional<std::string> CheckSession(const Save::Structs::SaveSession& session,
                                         const Vornhelm::Databases::GameResourceDatabase* database);
 
+// Brings a stored meter back into the range a game can hold before it is continued: a goal
+// that is not a number starts the meter's goals over, one past the largest goal becomes the
+// largest, a negative one switches the meter off (0), as does -infinity; a current that is not
+// a number or negative becomes 0, and one beyond anything a game gathers becomes a full
+// meter. True when anything was changed.
+bool ClampMeter(Save::Structs::SaveMeter& meter);
+
 }  // namespace Game

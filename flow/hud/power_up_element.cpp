@@ -66,8 +66,13 @@ void PowerUpElement::Shake() {
     if (!rectTransform)
         return;
     shakeTween.Complete();
+    // Always about the rest position: a button still sliding down (its last charge just
+    // used) would otherwise shake about a point part-way up and stay there.
+    slideTween.Kill();
     eng::ui::RectTransform* rect = rectTransform;
-    shakeTween = eng::tween::Shake<eng::Vec2>([rect] { return rect->AnchoredPosition(); },
+    rect->SetAnchoredPosition(startPosition);
+    const eng::Vec2 rest = startPosition;
+    shakeTween = eng::tween::Shake<eng::Vec2>([rest] { return rest; },
                                               [rect](eng::Vec2 p) { rect->SetAnchoredPosition(p); },
                                               eng::Vec2(ShakeStrength, 0.0f), ShakeTime,
                                               ShakeVibrato, ShakeRandomness, false, true)

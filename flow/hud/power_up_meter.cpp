@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "board/game_grid.h"
@@ -20,10 +22,20 @@ float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 
+// Whole points toward zero. A value that is not a number, or one past what a whole number
+// holds, would make the conversion undefined (and shows as -2147483648 in practice).
+std::int32_t WholePoints(float value) {
+    if (std::isnan(value))
+        return 0;
+    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(static_cast<double>(value), kLow, kHigh));
+}
+
 }  // namespace
 
 std::string PowerUpMeter::LabelText(float value, float of) {
-    return eng::Format("{0}/{1}", static_cast<std::int32_t>(value), static_cast<std::int32_t>(of));
+    return eng::Format("{0}/{1}", WholePoints(value), WholePoints(of));
 }
 
 void PowerUpMeter::Initialize(float g, float c) {

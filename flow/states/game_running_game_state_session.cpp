@@ -97,13 +97,20 @@ bool GameRunningGameState::StartWithSave(const Save::Structs::SaveSession& sessi
         return false;
     }
 
+    // A meter stored out of range (not a number, endless, huge) comes back within it.
+    Save::Structs::SaveSession sound = session;
+    if (Game::ClampMeter(sound.meter))
+        eng::log::Warning("StartWithSave: session {0}: meter {1}/{2} brought into range as {3}/{4}",
+                          *session.id, session.meter.current, session.meter.goal,
+                          sound.meter.current, sound.meter.goal);
+
     DisarmBoard();
     gameLeft_ = false;
     SaveId = *session.id;
     configFile = session.config;
     gridManager->ClearGrid();
     try {
-        LoadGame(session);
+        LoadGame(sound);
     } catch (const std::exception& e) {
         eng::log::Error("StartWithSave: {0}", e.what());
         gameLeft_ = true;

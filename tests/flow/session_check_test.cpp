@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "board/game_random.h"
@@ -100,6 +101,38 @@ TEST(SessionCheck, AnItemWithoutAModelInTheDatabaseIsRefused) {
     EXPECT_EQ(Game::CheckSession(PlayableSession(), &database), std::nullopt);
     database.tierItems.resize(5);
     EXPECT_TRUE(Game::CheckSession(PlayableSession(), &database).has_value());
+}
+
+// A meter that is not a number, endless or beyond what a game reaches is brought back in
+// range before the session is continued; a sound one is left as it is.
+TEST(SessionCheck, AMeterOutOfRangeIsBroughtBackIntoIt) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Save::Structs::SaveMeter stored;
+        Save::Structs::SaveMeter continued;
+        bool changed;
+    };
+    const Case cases[] = {
+        {{40.0f, 100.0f}, {40.0f, 100.0f}, false},
+        // Past its goal after a large step: the next step pays the reward.
+        {{400.0f, 300.0f}, {400.0f, 300.0f}, false},
+        // Stored while the meter was off.
+        {{0.0f, 0.0f}, {0.0f, 0.0f}, false},
+        {{5.0f, nan}, {5.0f, 100.0f}, true},
+        {{nan, 300.0f}, {0.0f, 300.0f}, true},
+        // Beyond anything a game gathers: taken as a full meter.
+        {{1e20f, 300.0f}, {300.0f, 300.0f}, true},
+        {{inf, inf}, {10000.0f, 10000.0f}, true},
+        {{-inf, -inf}, {0.0f, 0.0f}, true},
+        {{-3.0f, 1e9f}, {0.0f, 10000.0f}, true},
+    };
+    for (const Case& c : cases) {
+        Save::Structs::SaveMeter meter = c.stored;
+        EXPECT_EQ(Game::ClampMeter(meter), c.changed) << c.stored.current << "/" << c.stored.goal;
+        EXPECT_EQ(meter.current, c.continued.current) << c.stored.current << "/" << c.stored.goal;
+        EXPECT_EQ(meter.goal, c.continued.goal) << c.stored.current << "/" << c.stored.goal;
+    }
 }
 
 TEST(SessionCheck, SettingsOfANewGame) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/io/files.h"
 #include "engine/io/image_codec.h"
 #include "engine/render/camera.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/hud/card_element.h"
 #include "flow/hud/draggable_element.h"
@@ -444,6 +446,21 @@ TEST_F(RunningGameTest, ADamagedSessionIsNotStartedAndNothingChanges) {
     auto fileAfter = eng::fs::ReadBytes(Save::ProfilePath());
     ASSERT_TRUE(fileAfter);
     EXPECT_EQ(*fileAfter, *fileBefore);
+}
+
+// A session whose meter was stored as not a number and as huge continues with a meter in
+// range: the label shows whole points and the meter fills again.
+TEST_F(RunningGameTest, ASessionWithADamagedMeterContinuesWithASoundOne) {
+    StartEndless();
+    SaveSession damaged = *Stored();
+    damaged.meter = {1e20f, std::numeric_limits<float>::quiet_NaN()};
+    LeaveForTheMenu();
+    ASSERT_TRUE(world.app().ChangeApplicationState<GameRunningGameState>()->StartWithSave(damaged));
+    world.h.StepFrames(2);
+    UI::Elements::PowerUpMeter& meter = *View().powerUpMeter;
+    EXPECT_EQ(meter.amountLabel->Text(), "100/100");
+    EXPECT_FLOAT_EQ(meter.goal, 100.0f);
+    EXPECT_FLOAT_EQ(meter.current, 100.0f);
 }
 
 TEST_F(RunningGameTest, BackAndStartingAGameDisarmTheBoard) {

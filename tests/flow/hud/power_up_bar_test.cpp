@@ -135,6 +135,26 @@ TEST_F(PowerUpBarTest, AnEmptyButtonShakesSidewaysAndStaysDown) {
     EXPECT_EQ(Anchored(merge), Rest(merge));
 }
 
+// The last charge used, then the empty button tapped while it still slides down: it shakes
+// about its rest position and ends there, not part-way up.
+TEST_F(PowerUpBarTest, AnEmptyButtonTappedWhileSlidingDownShakesAboutItsRest) {
+    bar->Initialize(1, 1, 1, 0);
+    PowerUpElement& del = *bar->deletePowerUp;
+    Click(del);
+    Settle(PowerUpElement::SlideTime);
+    Grid::GameGrid::OnUsedPowerUp.Raise(PowerUp::Delete);
+    Seconds(0.05);
+    ASSERT_GT(Anchored(del).y - Rest(del).y, 1.0f) << "still on its way down";
+    Click(del);
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        EXPECT_NEAR(Anchored(del).y, Rest(del).y, 1e-3f) << i;
+    }
+    Settle(PowerUpElement::ShakeTime);
+    EXPECT_EQ(Anchored(del), Rest(del));
+    EXPECT_FALSE(del.selected);
+}
+
 TEST_F(PowerUpBarTest, TappingAnEmptyButtonWhileAnotherIsArmedDisarmsTheBoard) {
     Click(*bar->deletePowerUp);
     ASSERT_EQ(board->powerUp, PowerUp::Delete);

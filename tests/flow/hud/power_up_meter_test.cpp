@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
                       // An inactive meter (or one stored with goal 0) ignores every step.
                       StepCase{0, 0, 50, 0, 0, 0, 0.0f, "0/0"},
                       StepCase{-5, 0, 50, 0, -5, 0, 0.0f, "0/-5"}));
+
+// Whole points toward zero, within what the label can show: a value that is not a number
+// shows 0, and one beyond the range of whole numbers shows the nearest end of it.
+TEST(MeterLabel, ShowsEveryValueSafely) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float value, of;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{70.9f, 100.0f, "70/100"}, Case{5.0f, nan, "5/0"}, Case{nan, 300.0f, "0/300"},
+          Case{1e20f, 300.0f, "2147483647/300"}, Case{-1e20f, 100.0f, "-2147483648/100"},
+          Case{inf, -inf, "2147483647/-2147483648"}, Case{-0.5f, 100.0f, "0/100"}}) {
+        EXPECT_EQ(PowerUpMeter::LabelText(c.value, c.of), c.text) << c.value << " of " << c.of;
+    }
+}
 
 TEST_F(MeterTest, APartialStepAnimatesTheBarAndTheLabelFollowsIt) {
     MakeMeter(100, 40);
