@@ -277,40 +277,82 @@ void GameRunningGameState::PlaceNextCard(const eng::Vec3& worldPosition) {
 
 void GameRunningGameState::OnGoalAchieved() {
     UI::Screens::GameRunningView* view = View();
-    Grid::GameRandom* random = gridManager ? gridManager->Random() : nullptr;
-    if (!view || !random)
+    if (!view)
         return;
-    if (view->powerUpSelection) {
-        view->powerUpSelection->Initialize(*random, RewardCardsOnGoal);
-        view->powerUpSelection->MakeRewards();
-    }
+    Offer(RewardCardsOnGoal);
     // The offer covers the board: a held card goes back to its slot.
     if (view->itemsQueue && view->itemsQueue->IsDragging())
         view->itemsQueue->ForceReset();
 }
 
 void GameRunningGameState::OnClickyReward(int amount) {
+    Offer(amount);
+}
+
+void GameRunningGameState::Offer(int cards) {
+    if (cards <= 0)
+        return;
+    // A second goal before the player has chosen (one chain of merges can fill the meter
+    // twice) must not draw the open cards again: it is offered once this one is handed over.
+    if (OfferOpen()) {
+        owedOffers_.push_back(cards);
+        return;
+    }
+    OpenOffer(cards);
+}
+
+void GameRunningGameState::OpenOffer(int cards) {
     UI::Screens::GameRunningView* view = View();
     Grid::GameRandom* random = gridManager ? gridManager->Random() : nullptr;
     if (!view || !random || !view->powerUpSelection)
         return;
-    view->powerUpSelection->Initialize(*random, amount);
+    view->powerUpSelection->Initialize(*random, cards);
     view->powerUpSelection->MakeRewards();
+    offerOpen_ = true;
+}
+
+bool GameRunningGameState::OfferOpen() const {
+    if (!offerOpen_)
+        return false;
+    // Open while its cards show, while the choice fades out and while the reward flies.
+    UI::Screens::GameRunningView* view = View();
+    UI::Elements::PowerUpSelection* panel = view ? view->powerUpSelection : nullptr;
+    return panel && (panel->gameObject().ActiveSelf() || panel->Confirming() ||
+                     (panel->interpolator && panel->interpolator->FlightUnderway()));
+}
+
+void GameRunningGameState::ForgetOffers() {
+    offerOpen_ = false;
+    owedOffers_.clear();
 }
 
 void GameRunningGameState::OnRewardSelected(UI::Elements::PowerUpCard* card) {
     UI::Screens::GameRunningView* view = View();
     if (!card || !view)
         return;
-    switch (card->PowerUpType) {
+    GiveReward(*card);
+    offerOpen_ = false;
+    // The next reward still owed, if any.
+    if (!owedOffers_.empty()) {
+        int cards = owedOffers_.front();
+        owedOffers_.pop_front();
+        OpenOffer(cards);
+    }
+}
+
+void GameRunningGameState::GiveReward(const UI::Elements::PowerUpCard& card) {
+    UI::Screens::GameRunningView* view = View();
+    if (!view)
+        return;
+    switch (card.PowerUpType) {
         case UI::Elements::Enums::PowerUpType::PowerUp:
             if (view->powerUps)
-                view->powerUps->GivePowerUp(card->PowerUp, card->Amount);
+                view->powerUps->GivePowerUp(card.PowerUp, card.Amount);
             break;
         case UI::Elements::Enums::PowerUpType::Item:
             if (view->itemsQueue) {
                 try {
-                    view->itemsQueue->ReplaceFirstItem(card->ItemType, card->ItemTier);
+                    view->itemsQueue->ReplaceFirstItem(card.ItemType, card.ItemTier);
                 } catch (const std::exception& e) {
                     eng::log::Error("OnRewardSelected: {0}", e.what());
                 }
@@ -375,9 +417,11 @@ void GameRunningGameState::ClearView() {
         view->scoreElement->Clear();
     if (view->powerUpMeter)
         view->powerUpMeter->Clear();
-    // An open offer or a reward still in flight belongs to this game, not the next one.
+    // An open offer, a reward still in flight and those still owed belong to this game, not
+    // the next one.
     if (view->powerUpSelection)
         view->powerUpSelection->Clear();
+    ForgetOffers();
 }
 
 // ---- Back

@@ -7,6 +7,7 @@
 // the session's thumbnail.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -141,7 +142,17 @@ private:
     void CenterCamera() const;
     eng::Routine SaveRoutine(std::string id, eng::TaskSource<void> source);
 
+    // Rewards: one offer is open at a time, from its cards' flip-in until its reward has
+    // been handed over; offers earned meanwhile wait here (their card counts) in order.
+    void Offer(int cards);
+    void OpenOffer(int cards);
+    void GiveReward(const UI::Elements::PowerUpCard& card);
+    bool OfferOpen() const;
+    void ForgetOffers();
+
     Game::BoardInput boardInput_;
+    bool offerOpen_ = false;
+    std::deque<int> owedOffers_;
     bool buttonsBound_ = false;
     // Back has started the way out: a second Back (button or Escape) during it does nothing,
     // and board input is no longer read.

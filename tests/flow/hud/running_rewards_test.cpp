@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/headless_platform.h"
@@ -58,6 +60,32 @@ protected:
         return nullptr;
     }
 
+    // The shown cards as "kind:what:amount", in order.
+    std::vector<std::string> Offer() const {
+        std::vector<std::string> text;
+        for (UI::Elements::PowerUpCard* card : panel->cards) {
+            if (!card->gameObject().ActiveSelf())
+                continue;
+            text.push_back(card->PowerUpType == PowerUpType::Item
+                               ? "item:" + std::to_string(static_cast<int>(card->ItemType)) +
+                                     std::to_string(static_cast<int>(card->ItemTier))
+                               : "power:" + std::to_string(static_cast<int>(card->PowerUp)) + ":" +
+                                     std::to_string(card->Amount));
+        }
+        return text;
+    }
+
+    // Chooses the first card shown and confirms it.
+    void ChooseFirstCard() {
+        for (UI::Elements::PowerUpCard* card : panel->cards) {
+            if (card->gameObject().ActiveSelf()) {
+                panel->OnSelectedPowerUp(card);
+                break;
+            }
+        }
+        panel->SelectReward();
+    }
+
     test::TempDataDir data;
     std::unique_ptr<eng::Engine> engine;
     std::unique_ptr<RunningGameDriver> driver;
@@ -92,6 +120,35 @@ TEST_F(RunningRewards, AnItemCardTakesThePlaceOfTheNextQueuedItem) {
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->type, card->ItemType);
     EXPECT_EQ(next->tier, card->ItemTier);
+}
+
+// Two goals reached before the player chooses: the open offer stays as it is, and once its
+// reward has arrived the next one still owed is offered. Every reward earned is handed over.
+TEST_F(RunningRewards, AGoalReachedWhileAnOfferIsOpenIsOfferedOnceTheFirstIsChosen) {
+    int handed = 0;
+    eng::HandlerId counter = UI::Elements::PowerUpInterpolator::OnRewardSelected.Add(
+        [&handed](UI::Elements::PowerUpCard*) { ++handed; });
+    Grid::GameGrid::OnScore.Raise(40);
+    driver->Seconds(1.2);
+    ASSERT_TRUE(panel->gameObject().ActiveInHierarchy());
+    const std::vector<std::string> first = Offer();
+    ASSERT_EQ(first.size(), 3u);
+    // The same chain of merges fills the meter a second time.
+    Grid::GameGrid::OnScore.Raise(400);
+    driver->Seconds(1.2);
+    EXPECT_EQ(Offer(), first) << "the open offer is not drawn again";
+
+    ChooseFirstCard();
+    driver->Seconds(1.8);
+    EXPECT_EQ(handed, 1);
+    ASSERT_TRUE(panel->gameObject().ActiveInHierarchy()) << "the second reward is offered";
+    EXPECT_EQ(Offer().size(), 3u);
+
+    ChooseFirstCard();
+    driver->Seconds(1.8);
+    EXPECT_EQ(handed, 2);
+    EXPECT_FALSE(panel->gameObject().ActiveInHierarchy());
+    UI::Elements::PowerUpInterpolator::OnRewardSelected.Remove(counter);
 }
 
 TEST_F(RunningRewards, LeavingTheGameClosesTheOfferAndDropsTheRewardInFlight) {
