@@ -151,6 +151,9 @@ void GameGrid::SetPowerUp(PowerUp p) {
     if (powerUp == PowerUp::Merge)
         StopMergePreview();
     eng::log::Info("SetPowerUp: {0}", PowerUpName(p));
+    // The marker on a chosen Move source goes with the source.
+    if ((moveTile || moveTileAlive_.Alive()) && gridHighlight)
+        gridHighlight->TurnOffHighLight();
     ForgetMoveSource();
     powerUp = p;
     powerUpDisplayParticle = nullptr;

@@ -6,15 +6,18 @@ using Vornhelm::Managers::GameVisualEffectManager;
 
 void ClickyParticle::OnClicked() {
     Reset();
-    if (auto* effects = GameVisualEffectManager::Instance())
+    if (auto* effects = GameVisualEffectManager::Instance()) {
         system = effects->PlayVFX(effectType, transform().Position(), false, nullptr);
+        play_ = effects->PlayOf(system);
+    }
 }
 
 void ClickyParticle::Reset() {
     if (!system)
         return;
+    // Only this tap's own burst is stopped, never a later play of the same system.
     if (auto* effects = GameVisualEffectManager::Instance())
-        effects->StopVFXInstant(system, effectType);
-    // Forgotten once handed back, so a second reset cannot take the system from a later play.
+        effects->StopPlayInstant(system, play_, effectType);
     system = nullptr;
+    play_ = 0;
 }

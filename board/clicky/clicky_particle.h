@@ -1,6 +1,8 @@
 #pragma once
 // Tap reaction: a burst of an effect where the item stands.
 
+#include <cstdint>
+
 #include "board/clicky/game_clicky_thing.h"
 #include "world/effects/game_visual_effect_manager.h"
 
@@ -16,4 +18,9 @@ public:
 
     void OnClicked() override;
     void Reset() override;
+
+private:
+    // The play that `system` was handed out for: the burst may have gone back to its pool by
+    // itself and be out with another item's play by the next tap.
+    std::uint64_t play_ = 0;
 };

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "board_fixture.h"
+#include "engine/core/scene.h"
+#include "world/effects/game_grid_highlight.h"
+#include "world/effects/grid_highlight_marker.h"
 
 namespace board_test {
 namespace {
@@ -289,6 +292,28 @@ TEST_F(PowerUps, ArmingAnythingForgetsTheMoveSource) {
     EXPECT_TRUE(board->PowerUpActive());
     board->SetPowerUp(PowerUp::None);
     EXPECT_FALSE(board->PowerUpActive());
+}
+
+// The marker on a chosen Move source goes with the source, whatever disarms or re-arms the
+// board; it is never left on a tile that nothing will move.
+TEST_F(PowerUps, DisarmingMoveHidesTheMarkerOnItsSource) {
+    eng::SceneObject& marker = harness.scene().Create("Highlight");
+    board->gridHighlight = &marker.AddComponent<GameGridHighlight>();
+    Vornhelm::Managers::BuildGridHighlightMarker(*board->gridHighlight);
+    Put(0, 0, V, 1);
+    for (PowerUp next : {PowerUp::None, PowerUp::Delete, PowerUp::Move}) {
+        SCOPED_TRACE(static_cast<int>(next));
+        board->SetPowerUp(PowerUp::Move);
+        ASSERT_FALSE(TapAt(0, 0));
+        ASSERT_TRUE(board->gridHighlight->IsShown());
+        board->SetPowerUp(next);
+        EXPECT_FALSE(board->gridHighlight->IsShown());
+    }
+    // Nothing chosen: arming leaves the marker to whoever shows it (a dragged card).
+    board->gridHighlight->ShowAt({5.0f, 0.0f, 5.0f}, false, true);
+    board->SetPowerUp(PowerUp::Delete);
+    board->SetPowerUp(PowerUp::None);
+    EXPECT_TRUE(board->gridHighlight->IsShown());
 }
 
 TEST_F(PowerUps, ArmedTapsDuringAMergeRunChangeNothing) {

@@ -43,6 +43,7 @@
 #include "save/profile_paths.h"
 #include "save/save_file.h"
 #include "world/camera/game_camera.h"
+#include "world/effects/game_grid_highlight.h"
 
 namespace {
 
@@ -666,6 +667,30 @@ TEST_F(RunningGameTest, ACardHeldWhenTheGameGoesDoesNotFreezeTheNextGame) {
             world.h.AdvanceSeconds(2.2);
         }
     }
+}
+
+// A Move source picked, then the Move button lowered again: the marker leaves the source at
+// once, not at the next drag.
+TEST_F(RunningGameTest, LoweringMoveTakesItsMarkerOffTheSource) {
+    StartEndless();
+    Grid::GameGridTile* source = nullptr;
+    for (const auto& entry : Board().Tiles()) {
+        if (entry.Present() && entry.tile->HasItem())
+            source = entry.tile;
+    }
+    ASSERT_NE(source, nullptr);
+    UI::Elements::PowerUpElement* move = View().powerUps->movePowerUp;
+    ClickOn(move->gameObject());
+    ASSERT_EQ(Board().powerUp, PowerUp::Move);
+    Tap(OnScreen(source->transform().Position()));
+    ASSERT_EQ(Board().moveTile, source);
+    ASSERT_TRUE(Board().gridHighlight->IsShown());
+
+    ClickOn(move->gameObject());
+    EXPECT_EQ(Board().powerUp, PowerUp::None);
+    EXPECT_FALSE(Board().gridHighlight->IsShown());
+    world.h.AdvanceSeconds(1.0);
+    EXPECT_FALSE(Board().gridHighlight->IsShown());
 }
 
 TEST_F(RunningGameTest, WithClickCardsATapPlacesTheFirstItemAndATapBesideTheBoardIsRefused) {

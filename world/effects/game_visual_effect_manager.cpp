@@ -126,6 +126,24 @@ void GameVisualEffectManager::StopVFXInstant(eng::ParticleSystem* system, Visual
     HandBack(system);
 }
 
+std::uint64_t GameVisualEffectManager::PlayOf(const eng::ParticleSystem* system) const {
+    auto found = plays_.find(system);
+    return found != plays_.end() && found->second.alive.Alive() ? found->second.id : 0;
+}
+
+void GameVisualEffectManager::StopPlayInstant(eng::ParticleSystem* system, std::uint64_t play,
+                                              VisualEffectType type) {
+    if (!system) {
+        BaseApplication::LogWarning(
+            eng::Format("Cannot stop VFX when the system is null for type {0}", TypeName(type)));
+        return;
+    }
+    // Another play's system now: it is not this caller's to stop.
+    if (play == 0 || PlayOf(system) != play)
+        return;
+    StopVFXInstant(system, type);
+}
+
 eng::ParticleSystem* GameVisualEffectManager::TakeAndPlace(VisualEffectType type,
                                                            const eng::Vec3& position) {
     auto found = particlePools.find(type);

@@ -76,6 +76,13 @@ public:
     // Hands it back at once.
     void StopVFXInstant(eng::ParticleSystem* system, VisualEffectType type);
 
+    // The play a system is out with now, 0 when it is not out. A caller that keeps a system
+    // to stop it later keeps this token with it: the system may have gone back by itself and
+    // be out with someone else's play by then.
+    std::uint64_t PlayOf(const eng::ParticleSystem* system) const;
+    // As StopVFXInstant, but only while the system is still out with that play.
+    void StopPlayInstant(eng::ParticleSystem* system, std::uint64_t play, VisualEffectType type);
+
     // The kind's pool; null when the table has no row for it.
     const ParticlePool* PoolFor(VisualEffectType type) const;
     // Out with a play and not yet handed back.
