@@ -1103,6 +1103,28 @@ TEST_F(EndOfGameTest, TheCountEndsOnTheExactScoreBeyondWhatAFloatHolds) {
     EXPECT_EQ(View().highscoreLabel->Text(), "123456789012");
 }
 
+// The count holds 0 for a second, and its loop sound comes as it starts to rise (at 1.0 s,
+// not with the screen), its end sound as it lands on the score.
+TEST_F(EndOfGameTest, TheCountSoundsWhenItRisesAfterItsSecondOfWaiting) {
+    Launch();
+    using Vornhelm::Audio::Enums::AudioClipType;
+    App().ChangeApplicationState<GameEndState>();
+    int loops = SoundsOf(AudioClipType::CountLoop, [&] {
+        State<GameEndState>().SetScore(500);
+        H().AdvanceSeconds(0.95);
+    });
+    EXPECT_EQ(loops, 0) << "nothing sounds while the count waits";
+    EXPECT_EQ(View().highscoreLabel->Text(), "0");
+    loops = SoundsOf(AudioClipType::CountLoop, [&] { H().AdvanceSeconds(0.1); });
+    EXPECT_EQ(loops, 1);
+    EXPECT_NE(View().highscoreLabel->Text(), "500");
+    int ends = SoundsOf(AudioClipType::CountEnd, [&] { H().AdvanceSeconds(1.75); });
+    EXPECT_EQ(ends, 0) << "still counting at 2.8 s";
+    ends = SoundsOf(AudioClipType::CountEnd, [&] { H().AdvanceSeconds(0.15); });
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(View().highscoreLabel->Text(), "500");
+}
+
 TEST_F(EndOfGameTest, SignedInTheScoreGoesToTheModesLeaderboardAndItsButtonOpensIt) {
     Launch();
     FakeLeaderboards service;
