@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/save_records.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/scene/game_runtime.h"
@@ -14,6 +15,19 @@
 #include "support/temp_data_dir.h"
 
 namespace test {
+
+// Every tile of the session holds an obstacle that cannot merge with its neighbours (tiers
+// alternate like a chessboard): a full board.
+inline void FillWithObstacles(Save::Structs::SaveSession& session) {
+    session.items.clear();
+    for (const auto& tile : session.tiles) {
+        Save::Structs::SaveItem item;
+        item.position = tile.position;
+        item.type = Grid::Enums::GameItemType::Obstacle;
+        item.tier = static_cast<Grid::Enums::GameTier>((tile.position.x + tile.position.y) % 2);
+        session.items.push_back(item);
+    }
+}
 
 class GameWorld {
 public:

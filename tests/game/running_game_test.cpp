@@ -409,14 +409,7 @@ TEST_F(RunningGameTest, ASavedSessionComesBackAsItWasSaved) {
 TEST_F(RunningGameTest, ARestoredFullBoardEndsAtOnceOrOffersThePrompt) {
     StartEndless();
     SaveSession full = *Stored();
-    full.items.clear();
-    for (const auto& tile : full.tiles) {
-        Save::Structs::SaveItem item;
-        item.position = tile.position;
-        item.type = GameItemType::Obstacle;
-        item.tier = static_cast<GameTier>((tile.position.x + tile.position.y) % 2);
-        full.items.push_back(item);
-    }
+    test::FillWithObstacles(full);
     LeaveForTheMenu();
 
     full.powerUps = {{PowerUp::Move, 3}, {PowerUp::Delete, 1}};

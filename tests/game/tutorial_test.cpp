@@ -198,14 +198,7 @@ TEST_F(TutorialTest, NoTutorialStartsForAGameThatNeverBegan) {
     Save::Structs::SaveSession damaged = session;
     damaged.randomState.resize(3);
     Save::Structs::SaveSession full = session;
-    full.items.clear();
-    for (const auto& tile : full.tiles) {
-        Save::Structs::SaveItem item;
-        item.position = tile.position;
-        item.type = GameItemType::Obstacle;
-        item.tier = static_cast<GameTier>((tile.position.x + tile.position.y) % 2);
-        full.items.push_back(item);
-    }
+    test::FillWithObstacles(full);
     full.powerUps = {{Grid::Enums::PowerUp::Move, 1}};
     for (const auto* session : {&damaged, &full}) {
         SCOPED_TRACE(session == &damaged ? "refused" : "ended at once");
