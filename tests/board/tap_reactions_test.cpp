@@ -92,9 +92,11 @@ TEST_F(TapReactionTest, TheBounceSquashesThenComesBackToFullSize) {
     // Taken away mid-bounce: nothing is left running on a model that is gone.
     bounce.OnClicked();
     h.StepFrames(2);
+    eng::Sequence running = bounce.sequence;
+    ASSERT_TRUE(running.IsActive());
     eng::Destroy(model.gameObject().Parent());
-    h.AdvanceSeconds(0.5);
-    EXPECT_FALSE(bounce.sequence.IsActive());
+    h.StepFrames(2);
+    EXPECT_FALSE(running.IsActive());
 }
 
 TEST_F(TapReactionTest, TheShakeJoltsThenComesBackToWhereTheModelStands) {
