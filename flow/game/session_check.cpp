@@ -125,9 +125,11 @@ bool ClampMeter(Save::Structs::SaveMeter& meter) {
     constexpr float kFirstGoal = 100.0f;
     constexpr float kLargestGoal = UI::Elements::PowerUpMeter::GoalCap;
     const Save::Structs::SaveMeter stored = meter;
-    if (std::isnan(meter.goal))
+    // Goals run from the first one up; a goal below it (0 is what a save of an emptied
+    // meter left behind) would never fill again, so it starts over at the first goal.
+    if (std::isnan(meter.goal) || meter.goal < kFirstGoal)
         meter.goal = kFirstGoal;
-    meter.goal = std::clamp(meter.goal, 0.0f, kLargestGoal);
+    meter.goal = std::min(meter.goal, kLargestGoal);
     // A meter never gathers more than its largest goal between two rewards; a value beyond
     // that is damage, and the most it can stand for is a full meter.
     if (std::isnan(meter.current) || meter.current < 0.0f)

@@ -248,6 +248,22 @@ void ItemsQueue::InitializeFromSave(const Save::Structs::SaveSession& session) {
     SetSlot(secondItem, second);
 }
 
+int ItemsQueue::FillEmptySlots(Grid::GameRandom& random) {
+    if (!firstNextItem || !secondItem)
+        return 0;
+    if (!firstNextItem->cardElement && !secondItem->cardElement) {
+        RollItems(random);
+        return 2;
+    }
+    if (firstNextItem->cardElement && secondItem->cardElement)
+        return 0;
+    if (!firstNextItem->cardElement)
+        MoveSlotContent(secondItem, firstNextItem);
+    SetSlot(secondItem, RollItem(random));
+    QueueChanged.Raise();
+    return 1;
+}
+
 Grid::Tier::GameTierItem* ItemsQueue::ConsumeAt(int index, Grid::GameRandom& random) {
     // The new card first: should its model be missing, nothing has been handed over yet and
     // the player keeps the queue as it was.

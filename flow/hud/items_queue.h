@@ -68,6 +68,9 @@ public:
     void RollItems(Grid::GameRandom& random);
     // The queue of a saved session: its first two records, nothing drawn.
     void InitializeFromSave(const Save::Structs::SaveSession& session);
+    // A saved queue that came back short (a damaged record) is topped up: a lone second card
+    // moves up and every empty slot gets a new draw. Returns how many cards were drawn.
+    int FillEmptySlots(Grid::GameRandom& random);
     // Hands over a queued item (the game always asks for 0): the second moves up and a new
     // second item is drawn. Null when the slot held none.
     Grid::Tier::GameTierItem* ConsumeAt(int index, Grid::GameRandom& random);

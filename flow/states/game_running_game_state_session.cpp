@@ -111,6 +111,11 @@ bool GameRunningGameState::StartWithSave(const Save::Structs::SaveSession& sessi
     gridManager->ClearGrid();
     try {
         LoadGame(sound);
+        // A queue stored short cannot go on: the missing cards are drawn anew.
+        Grid::GameRandom* random = gridManager->Random();
+        if (int drawn = random ? View()->itemsQueue->FillEmptySlots(*random) : 0)
+            eng::log::Warning("StartWithSave: session {0}: {1} missing queued item(s) drawn anew",
+                              *session.id, drawn);
     } catch (const std::exception& e) {
         eng::log::Error("StartWithSave: {0}", e.what());
         gameLeft_ = true;

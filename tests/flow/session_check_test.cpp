@@ -117,14 +117,15 @@ TEST(SessionCheck, AMeterOutOfRangeIsBroughtBackIntoIt) {
         {{40.0f, 100.0f}, {40.0f, 100.0f}, false},
         // Past its goal after a large step: the next step pays the reward.
         {{400.0f, 300.0f}, {400.0f, 300.0f}, false},
-        // Stored while the meter was off.
-        {{0.0f, 0.0f}, {0.0f, 0.0f}, false},
+        // Stored while the meter was off, or below any goal a game has: it starts over.
+        {{0.0f, 0.0f}, {0.0f, 100.0f}, true},
+        {{20.0f, 50.0f}, {20.0f, 100.0f}, true},
         {{5.0f, nan}, {5.0f, 100.0f}, true},
         {{nan, 300.0f}, {0.0f, 300.0f}, true},
         // Beyond anything a game gathers: taken as a full meter.
         {{1e20f, 300.0f}, {300.0f, 300.0f}, true},
         {{inf, inf}, {10000.0f, 10000.0f}, true},
-        {{-inf, -inf}, {0.0f, 0.0f}, true},
+        {{-inf, -inf}, {0.0f, 100.0f}, true},
         {{-3.0f, 1e9f}, {0.0f, 10000.0f}, true},
     };
     for (const Case& c : cases) {

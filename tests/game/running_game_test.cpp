@@ -457,6 +457,23 @@ TEST_F(RunningGameTest, ASessionWithADamagedMeterContinuesWithASoundOne) {
     EXPECT_FLOAT_EQ(meter.current, 100.0f);
 }
 
+// What a save of an emptied game once left behind: no cards and a meter of 0/0. The game
+// goes on with two new cards and a meter that fills again.
+TEST_F(RunningGameTest, ASessionStoredWithNoCardsAndNoGoalContinuesPlayable) {
+    StartEndless();
+    SaveSession damaged = *Stored();
+    damaged.itemQueue.clear();
+    damaged.meter = {0.0f, 0.0f};
+    LeaveForTheMenu();
+    ASSERT_TRUE(world.app().ChangeApplicationState<GameRunningGameState>()->StartWithSave(damaged));
+    world.h.StepFrames(2);
+    UI::Elements::ItemsQueue& queue = *View().itemsQueue;
+    ASSERT_NE(queue.firstNextItem->cardElement, nullptr);
+    ASSERT_NE(queue.secondItem->cardElement, nullptr);
+    EXPECT_EQ(View().powerUpMeter->amountLabel->Text(), "0/100");
+    EXPECT_FLOAT_EQ(View().powerUpMeter->goal, 100.0f);
+}
+
 TEST_F(RunningGameTest, BackAndStartingAGameDisarmTheBoard) {
     StartEndless();
     Board().SetPowerUp(PowerUp::Delete);
