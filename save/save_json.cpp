@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "save/custom_int3_type_converter.h"
 #include "save/save_format_error.h"
@@ -109,10 +111,6 @@ NullableText ReadText(const Json& v, std::string_view field) {
     return v.get<std::string>();
 }
 
-Json TextJson(const NullableText& text) {
-    return text ? Json(*text) : Json(nullptr);
-}
-
 // Null stands for a record left at its defaults.
 template <typename F>
 void ReadFields(const Json& v, std::string_view record, F onField) {
@@ -143,22 +141,134 @@ void ReadList(const Json& v, std::string_view field, std::vector<T>& out, ReadEl
     }
 }
 
+// ---- one value of a field, both ways. Enumerations, positions and nested records go through
+// their own converters, found by argument-dependent lookup.
+
 template <typename T>
-void ReadRecordList(const Json& v, std::string_view field, std::vector<T>& out) {
-    ReadList(v, field, out, [](const Json& element) {
-        T record{};
-        from_json(element, record);
-        return record;
-    });
+Json ValueJson(const T& value) {
+    return Json(value);
+}
+
+// Floats are written as doubles so that the text writer prints their shortest float form.
+Json ValueJson(float value) {
+    return Json(static_cast<double>(value));
+}
+
+Json ValueJson(const NullableText& text) {
+    return text ? Json(*text) : Json(nullptr);
+}
+
+// An achievement's (tier, kind) pair, as {"Item1": tier, "Item2": kind}.
+Json ValueJson(const Vornhelm::Achievements::GameAchievementData::Item& item) {
+    Json pair = Json::object();
+    pair["Item1"] = item.first;
+    pair["Item2"] = item.second;
+    return pair;
 }
 
 template <typename T>
-Json ListJson(const std::vector<T>& list) {
+Json ValueJson(const std::vector<T>& list) {
     Json array = Json::array();
     for (const T& element : list) {
-        array.push_back(element);
+        array.push_back(ValueJson(element));
     }
     return array;
+}
+
+template <typename T>
+void ReadValue(const Json& v, std::string_view, T& out) {
+    from_json(v, out);
+}
+
+void ReadValue(const Json& v, std::string_view field, std::int32_t& out) {
+    out = ReadInt32(v, field);
+}
+
+void ReadValue(const Json& v, std::string_view field, std::int64_t& out) {
+    out = ReadInt64(v, field);
+}
+
+void ReadValue(const Json& v, std::string_view field, bool& out) {
+    out = ReadBool(v, field);
+}
+
+void ReadValue(const Json& v, std::string_view field, float& out) {
+    out = ReadFloat(v, field);
+}
+
+void ReadValue(const Json& v, std::string_view field, NullableText& out) {
+    out = ReadText(v, field);
+}
+
+// Unlike a record, a pair may not be null.
+void ReadValue(const Json& v, std::string_view field,
+               Vornhelm::Achievements::GameAchievementData::Item& out) {
+    if (!v.is_object()) {
+        Refuse(field, "an object", v);
+    }
+    ReadFields(v, field, [&](const std::string& key, const Json& part) {
+        if (key == "Item1") {
+            from_json(part, out.first);
+        } else if (key == "Item2") {
+            from_json(part, out.second);
+        }
+    });
+}
+
+// Elements are read under the list's field name.
+template <typename T>
+void ReadValue(const Json& v, std::string_view field, std::vector<T>& out) {
+    ReadList(v, field, out, [field](const Json& element) {
+        T value{};
+        ReadValue(element, field, value);
+        return value;
+    });
+}
+
+// ---- records: a table of their fields, in the order the file lists them.
+
+template <typename Record, typename T>
+struct Field {
+    const char* name;
+    T Record::*member;
+};
+
+template <typename Record, typename... T>
+struct RecordForm {
+    // Names the record in error messages.
+    const char* name;
+    std::tuple<Field<Record, T>...> fields;
+};
+
+template <typename Record, typename T>
+constexpr Field<Record, T> F(const char* name, T Record::*member) {
+    return {name, member};
+}
+
+template <typename Record, typename... T>
+constexpr RecordForm<Record, T...> Form(const char* name, Field<Record, T>... fields) {
+    return {name, {fields...}};
+}
+
+template <typename Record, typename... T>
+void WriteRecord(Json& j, const Record& v, const RecordForm<Record, T...>& form) {
+    j = Json::object();
+    std::apply([&](const auto&... field) { ((j[field.name] = ValueJson(v.*field.member)), ...); },
+               form.fields);
+}
+
+// Starts from the defaults; a key the record does not have is skipped.
+template <typename Record, typename... T>
+void ReadRecord(const Json& j, Record& v, const RecordForm<Record, T...>& form) {
+    v = {};
+    ReadFields(j, form.name, [&](const std::string& key, const Json& value) {
+        std::apply(
+            [&](const auto&... field) {
+                (void)((key == field.name && (ReadValue(value, key, v.*field.member), true)) ||
+                       ...);
+            },
+            form.fields);
+    });
 }
 
 bool ParseModeKey(const std::string& key, std::int32_t& mode) {
@@ -189,27 +299,42 @@ bool ParseModeKey(const std::string& key, std::int32_t& mode) {
 }  // namespace
 
 // ---- enumerations: their integer values, kept even when outside the known range so that a
-// file from a newer build is not lost; the board skips what it has no template for.
+// file from a newer build is not lost; the board skips what it has no template for. Each reads
+// under one name for its error messages, whatever key holds it.
+
+namespace {
+
+template <typename Enum>
+void EnumToJson(Json& j, Enum v) {
+    j = static_cast<std::int32_t>(v);
+}
+
+template <typename Enum>
+void EnumFromJson(const Json& j, Enum& v, std::string_view name) {
+    v = static_cast<Enum>(ReadInt32(j, name));
+}
+
+}  // namespace
 
 namespace Grid::Enums {
 
 void to_json(Json& j, GameTier v) {
-    j = static_cast<std::int32_t>(v);
+    EnumToJson(j, v);
 }
 void from_json(const Json& j, GameTier& v) {
-    v = static_cast<GameTier>(ReadInt32(j, "tier"));
+    EnumFromJson(j, v, "tier");
 }
 void to_json(Json& j, GameItemType v) {
-    j = static_cast<std::int32_t>(v);
+    EnumToJson(j, v);
 }
 void from_json(const Json& j, GameItemType& v) {
-    v = static_cast<GameItemType>(ReadInt32(j, "type"));
+    EnumFromJson(j, v, "type");
 }
 void to_json(Json& j, PowerUp v) {
-    j = static_cast<std::int32_t>(v);
+    EnumToJson(j, v);
 }
 void from_json(const Json& j, PowerUp& v) {
-    v = static_cast<PowerUp>(ReadInt32(j, "type"));
+    EnumFromJson(j, v, "type");
 }
 
 }  // namespace Grid::Enums
@@ -218,54 +343,25 @@ namespace Vornhelm::Achievements {
 
 namespace Enums {
 void to_json(Json& j, AchievementType v) {
-    j = static_cast<std::int32_t>(v);
+    EnumToJson(j, v);
 }
 void from_json(const Json& j, AchievementType& v) {
-    v = static_cast<AchievementType>(ReadInt32(j, "type"));
+    EnumFromJson(j, v, "type");
 }
 }  // namespace Enums
 
-void to_json(Json& j, const GameAchievementData& v) {
-    j = Json::object();
-    j["type"] = v.type;
-    j["currentValue"] = v.currentValue;
-    j["unlocked"] = v.unlocked;
-    Json items = Json::array();
-    for (const auto& [tier, kind] : v.items) {
-        Json pair = Json::object();
-        pair["Item1"] = tier;
-        pair["Item2"] = kind;
-        items.push_back(std::move(pair));
-    }
-    j["items"] = std::move(items);
-}
+namespace {
+using A = GameAchievementData;
+constexpr auto kAchievementForm =
+    Form("achievement", F("type", &A::type), F("currentValue", &A::currentValue),
+         F("unlocked", &A::unlocked), F("items", &A::items));
+}  // namespace
 
+void to_json(Json& j, const GameAchievementData& v) {
+    WriteRecord(j, v, kAchievementForm);
+}
 void from_json(const Json& j, GameAchievementData& v) {
-    v = {};
-    ReadFields(j, "achievement", [&](const std::string& key, const Json& value) {
-        if (key == "type") {
-            from_json(value, v.type);
-        } else if (key == "currentValue") {
-            v.currentValue = ReadInt32(value, key);
-        } else if (key == "unlocked") {
-            v.unlocked = ReadBool(value, key);
-        } else if (key == "items") {
-            ReadList(value, key, v.items, [](const Json& element) {
-                GameAchievementData::Item item{};
-                if (!element.is_object()) {
-                    Refuse("items", "an object", element);
-                }
-                ReadFields(element, "items", [&](const std::string& k, const Json& part) {
-                    if (k == "Item1") {
-                        Grid::Enums::from_json(part, item.first);
-                    } else if (k == "Item2") {
-                        Grid::Enums::from_json(part, item.second);
-                    }
-                });
-                return item;
-            });
-        }
-    });
+    ReadRecord(j, v, kAchievementForm);
 }
 
 }  // namespace Vornhelm::Achievements
@@ -283,182 +379,77 @@ void from_json(const Json& j, CustomInt3& v) {
     v = CustomInt3TypeConverter::ConvertFrom(j.get_ref<const std::string&>());
 }
 
+namespace {
+
+constexpr auto kConfigForm = Form(
+    "config", F("gridX", &GameConfig::gridX), F("gridY", &GameConfig::gridY),
+    F("movePowerUps", &GameConfig::movePowerUps), F("deletePowerUps", &GameConfig::deletePowerUps),
+    F("levelUpPowerUps", &GameConfig::levelUpPowerUps),
+    F("mergePowerUps", &GameConfig::mergePowerUps), F("biom", &GameConfig::biom),
+    F("night", &GameConfig::night), F("hasQuests", &GameConfig::hasQuests),
+    F("gameMode", &GameConfig::gameMode));
+constexpr auto kTileForm = Form("tile", F("position", &SaveTile::position));
+constexpr auto kItemForm =
+    Form("item", F("position", &SaveItem::position), F("tier", &SaveItem::tier),
+         F("type", &SaveItem::type), F("bonus", &SaveItem::bonus));
+constexpr auto kQuestForm = Form("quest", F("position", &SaveQuest::position),
+                                 F("tier", &SaveQuest::tier), F("type", &SaveQuest::type));
+constexpr auto kPowerUpForm =
+    Form("powerUp", F("type", &SavePowerUp::type), F("amount", &SavePowerUp::amount));
+constexpr auto kMeterForm =
+    Form("meter", F("current", &SaveMeter::current), F("goal", &SaveMeter::goal));
+// The random state's length is the generator's business when the session is resumed.
+constexpr auto kSessionForm =
+    Form("session", F("id", &SaveSession::id), F("config", &SaveSession::config),
+         F("date", &SaveSession::date), F("randomState", &SaveSession::randomState),
+         F("tiles", &SaveSession::tiles), F("items", &SaveSession::items),
+         F("quests", &SaveSession::quests), F("itemQueue", &SaveSession::itemQueue),
+         F("powerUps", &SaveSession::powerUps), F("meter", &SaveSession::meter),
+         F("score", &SaveSession::score));
+
+}  // namespace
+
 void to_json(Json& j, const GameConfig& v) {
-    j = Json::object();
-    j["gridX"] = v.gridX;
-    j["gridY"] = v.gridY;
-    j["movePowerUps"] = v.movePowerUps;
-    j["deletePowerUps"] = v.deletePowerUps;
-    j["levelUpPowerUps"] = v.levelUpPowerUps;
-    j["mergePowerUps"] = v.mergePowerUps;
-    j["biom"] = v.biom;
-    j["night"] = v.night;
-    j["hasQuests"] = v.hasQuests;
-    j["gameMode"] = v.gameMode;
+    WriteRecord(j, v, kConfigForm);
 }
-
 void from_json(const Json& j, GameConfig& v) {
-    v = {};
-    ReadFields(j, "config", [&](const std::string& key, const Json& value) {
-        if (key == "gridX") {
-            v.gridX = ReadInt32(value, key);
-        } else if (key == "gridY") {
-            v.gridY = ReadInt32(value, key);
-        } else if (key == "movePowerUps") {
-            v.movePowerUps = ReadInt32(value, key);
-        } else if (key == "deletePowerUps") {
-            v.deletePowerUps = ReadInt32(value, key);
-        } else if (key == "levelUpPowerUps") {
-            v.levelUpPowerUps = ReadInt32(value, key);
-        } else if (key == "mergePowerUps") {
-            v.mergePowerUps = ReadInt32(value, key);
-        } else if (key == "biom") {
-            v.biom = ReadInt32(value, key);
-        } else if (key == "night") {
-            v.night = ReadBool(value, key);
-        } else if (key == "hasQuests") {
-            v.hasQuests = ReadBool(value, key);
-        } else if (key == "gameMode") {
-            v.gameMode = ReadInt32(value, key);
-        }
-    });
+    ReadRecord(j, v, kConfigForm);
 }
-
 void to_json(Json& j, const SaveTile& v) {
-    j = Json::object();
-    j["position"] = v.position;
+    WriteRecord(j, v, kTileForm);
 }
-
 void from_json(const Json& j, SaveTile& v) {
-    v = {};
-    ReadFields(j, "tile", [&](const std::string& key, const Json& value) {
-        if (key == "position") {
-            from_json(value, v.position);
-        }
-    });
+    ReadRecord(j, v, kTileForm);
 }
-
 void to_json(Json& j, const SaveItem& v) {
-    j = Json::object();
-    j["position"] = v.position;
-    j["tier"] = v.tier;
-    j["type"] = v.type;
-    j["bonus"] = v.bonus;
+    WriteRecord(j, v, kItemForm);
 }
-
 void from_json(const Json& j, SaveItem& v) {
-    v = {};
-    ReadFields(j, "item", [&](const std::string& key, const Json& value) {
-        if (key == "position") {
-            from_json(value, v.position);
-        } else if (key == "tier") {
-            Grid::Enums::from_json(value, v.tier);
-        } else if (key == "type") {
-            Grid::Enums::from_json(value, v.type);
-        } else if (key == "bonus") {
-            v.bonus = ReadBool(value, key);
-        }
-    });
+    ReadRecord(j, v, kItemForm);
 }
-
 void to_json(Json& j, const SaveQuest& v) {
-    j = Json::object();
-    j["position"] = v.position;
-    j["tier"] = v.tier;
-    j["type"] = v.type;
+    WriteRecord(j, v, kQuestForm);
 }
-
 void from_json(const Json& j, SaveQuest& v) {
-    v = {};
-    ReadFields(j, "quest", [&](const std::string& key, const Json& value) {
-        if (key == "position") {
-            from_json(value, v.position);
-        } else if (key == "tier") {
-            Grid::Enums::from_json(value, v.tier);
-        } else if (key == "type") {
-            Grid::Enums::from_json(value, v.type);
-        }
-    });
+    ReadRecord(j, v, kQuestForm);
 }
-
 void to_json(Json& j, const SavePowerUp& v) {
-    j = Json::object();
-    j["type"] = v.type;
-    j["amount"] = v.amount;
+    WriteRecord(j, v, kPowerUpForm);
 }
-
 void from_json(const Json& j, SavePowerUp& v) {
-    v = {};
-    ReadFields(j, "powerUp", [&](const std::string& key, const Json& value) {
-        if (key == "type") {
-            Grid::Enums::from_json(value, v.type);
-        } else if (key == "amount") {
-            v.amount = ReadInt32(value, key);
-        }
-    });
+    ReadRecord(j, v, kPowerUpForm);
 }
-
 void to_json(Json& j, const SaveMeter& v) {
-    j = Json::object();
-    j["current"] = static_cast<double>(v.current);
-    j["goal"] = static_cast<double>(v.goal);
+    WriteRecord(j, v, kMeterForm);
 }
-
 void from_json(const Json& j, SaveMeter& v) {
-    v = {};
-    ReadFields(j, "meter", [&](const std::string& key, const Json& value) {
-        if (key == "current") {
-            v.current = ReadFloat(value, key);
-        } else if (key == "goal") {
-            v.goal = ReadFloat(value, key);
-        }
-    });
+    ReadRecord(j, v, kMeterForm);
 }
-
 void to_json(Json& j, const SaveSession& v) {
-    j = Json::object();
-    j["id"] = TextJson(v.id);
-    j["config"] = v.config;
-    j["date"] = TextJson(v.date);
-    j["randomState"] = v.randomState;
-    j["tiles"] = ListJson(v.tiles);
-    j["items"] = ListJson(v.items);
-    j["quests"] = ListJson(v.quests);
-    j["itemQueue"] = ListJson(v.itemQueue);
-    j["powerUps"] = ListJson(v.powerUps);
-    j["meter"] = v.meter;
-    j["score"] = v.score;
+    WriteRecord(j, v, kSessionForm);
 }
-
 void from_json(const Json& j, SaveSession& v) {
-    v = {};
-    ReadFields(j, "session", [&](const std::string& key, const Json& value) {
-        if (key == "id") {
-            v.id = ReadText(value, key);
-        } else if (key == "config") {
-            from_json(value, v.config);
-        } else if (key == "date") {
-            v.date = ReadText(value, key);
-        } else if (key == "randomState") {
-            // Its length is the generator's business when the session is resumed.
-            ReadList(value, key, v.randomState,
-                     [](const Json& element) { return ReadInt32(element, "randomState"); });
-        } else if (key == "tiles") {
-            ReadRecordList(value, key, v.tiles);
-        } else if (key == "items") {
-            ReadRecordList(value, key, v.items);
-        } else if (key == "quests") {
-            ReadRecordList(value, key, v.quests);
-        } else if (key == "itemQueue") {
-            ReadRecordList(value, key, v.itemQueue);
-        } else if (key == "powerUps") {
-            ReadRecordList(value, key, v.powerUps);
-        } else if (key == "meter") {
-            from_json(value, v.meter);
-        } else if (key == "score") {
-            v.score = ReadInt64(value, key);
-        }
-    });
+    ReadRecord(j, v, kSessionForm);
 }
 
 void to_json(Json& j, const ScoreMap& v) {
@@ -484,30 +475,25 @@ void from_json(const Json& j, ScoreMap& v) {
 
 namespace Save {
 
+namespace {
+using P = SaveFileSnapshot;
+constexpr auto kProfileForm =
+    Form("save file", F("saveDate", &P::saveDate), F("levelSessions", &P::levelSessions),
+         F("achievementProgressionData", &P::achievementProgressionData),
+         F("scoresData", &P::scoresData));
+}  // namespace
+
 void to_json(Json& j, const SaveFileSnapshot& v) {
-    j = Json::object();
-    j["saveDate"] = TextJson(v.saveDate);
-    j["levelSessions"] = ListJson(v.levelSessions);
-    j["achievementProgressionData"] = ListJson(v.achievementProgressionData);
-    j["scoresData"] = v.scoresData;
+    WriteRecord(j, v, kProfileForm);
 }
 
+// The whole file may not be null.
 void from_json(const Json& j, SaveFileSnapshot& v) {
     v = {};
     if (!j.is_object()) {
         Refuse("save file", "an object", j);
     }
-    ReadFields(j, "save file", [&](const std::string& key, const Json& value) {
-        if (key == "saveDate") {
-            v.saveDate = ReadText(value, key);
-        } else if (key == "levelSessions") {
-            ReadRecordList(value, key, v.levelSessions);
-        } else if (key == "achievementProgressionData") {
-            ReadRecordList(value, key, v.achievementProgressionData);
-        } else if (key == "scoresData") {
-            Structs::from_json(value, v.scoresData);
-        }
-    });
+    ReadRecord(j, v, kProfileForm);
 }
 
 }  // namespace Save
