@@ -33,7 +33,7 @@ struct ParticleLook {
     eng::SimulationSpace space = eng::SimulationSpace::World;
     int maxParticles = 120;
     float rate = 0.0f;
-    std::vector<eng::ParticleBurst> bursts;
+    std::vector<eng::ParticleBurst> bursts = {};
     eng::EmitShape shape = eng::EmitShape::Cone;
     float radius = 1.0f;
     float angle = 25.0f;
@@ -48,7 +48,7 @@ struct ParticleLook {
     float sizeTo = 1.0f;
     eng::BlendMode blend = eng::BlendMode::Transparent;
     // None draws the engine's soft round dot.
-    std::shared_ptr<eng::Texture> texture;
+    std::shared_ptr<eng::Texture> texture = nullptr;
     bool playOnAwake = false;
 };
 
