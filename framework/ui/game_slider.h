@@ -5,6 +5,7 @@
 #include "engine/base/math.h"
 #include "engine/tween/sequence.h"
 #include "engine/ui/slider.h"
+#include "framework/ui/selection_feedback.h"
 
 namespace Vornhelm::UI {
 
@@ -16,10 +17,10 @@ public:
     bool disableSelection = false;
 
     // The outline; made the first time the slider is selected with a gamepad present.
-    eng::SceneObject* SelectionOutline() const;
-    bool IsSelected() const { return selected_; }
-    const eng::Sequence& UpSequence() const { return upSequence_; }
-    const eng::Sequence& DownSequence() const { return downSequence_; }
+    eng::SceneObject* SelectionOutline() const { return feedback_.Outline(); }
+    bool IsSelected() const { return feedback_.IsSelected(); }
+    const eng::Sequence& UpSequence() const { return feedback_.UpSequence(); }
+    const eng::Sequence& DownSequence() const { return feedback_.DownSequence(); }
 
     void OnSelect(eng::ui::BaseEvent& e) override;
     void OnDeselect(eng::ui::BaseEvent& e) override;
@@ -31,17 +32,9 @@ protected:
     void Update() override;
 
 private:
-    void PulseUp();
-    void PulseDown();
-    void KillSequences();
-    void OnControllerConnectionUpdate(bool connected);
+    eng::SceneObject* HandleObject();
 
-    eng::SceneObject* selectionOutline_ = nullptr;
-    eng::LifeHandle outlineAlive_;
-    eng::Sequence upSequence_;
-    eng::Sequence downSequence_;
-    bool selected_ = false;
-    bool subscribed_ = false;
+    SelectionFeedback feedback_{disableSelection};
 };
 
 }  // namespace Vornhelm::UI
