@@ -9,35 +9,13 @@
 
 namespace UI::Elements {
 
-eng::Vec2 HudLayout::AreaSize() const {
-    const eng::ui::RectTransform* rect = eng::ui::RectOf(gameObject());
-    return rect ? rect->Size() : eng::Vec2(0.0f);
-}
-
-void HudLayout::OnEnable() {
-    Arrange();
-}
-
+// The fitted panel's row may change its width (a fourth card) while the area keeps its size.
 void HudLayout::LateUpdate() {
-    if (AreaSize() != arrangedFor_)
-        Arrange();
-    else if (fitted && fitted->gameObject().ActiveInHierarchy())
-        Fit(arrangedFor_);
+    if (!ArrangeIfResized() && fitted && fitted->gameObject().ActiveInHierarchy())
+        Fit(ArrangedFor());
 }
 
-void HudLayout::Arrange() {
-    eng::Vec2 area = AreaSize();
-    arrangedFor_ = area;
-    tall_ = area.y > area.x;
-    for (const Block& block : blocks) {
-        if (!block.rect)
-            continue;
-        const Placement& p = tall_ ? block.tall : block.wide;
-        block.rect->SetAnchors(p.anchor, p.anchor);
-        block.rect->SetPivot(p.pivot);
-        block.rect->SetAnchoredPosition(p.position);
-        block.rect->transform().SetLocalScale(eng::Vec3(p.scale, p.scale, 1.0f));
-    }
+void HudLayout::Arranged(eng::Vec2 area) {
     Fit(area);
 }
 

@@ -4,10 +4,8 @@
 // panel shrinks to fit when the area is smaller than it. Re-arranges when the area changes
 // shape, so rotating a phone or resizing a window keeps every control on screen.
 
-#include <vector>
-
 #include "engine/base/math.h"
-#include "engine/core/component.h"
+#include "framework/ui/block_layout.h"
 
 namespace eng::ui {
 class LayoutGroup;
@@ -16,23 +14,8 @@ class RectTransform;
 
 namespace UI::Elements {
 
-class HudLayout : public eng::Component {
+class HudLayout : public Vornhelm::UI::BlockLayout {
 public:
-    // Where a block goes: its anchor and pivot (both as fractions), its offset from the
-    // anchor in canvas units and its scale.
-    struct Placement {
-        eng::Vec2 anchor{0.5f};
-        eng::Vec2 pivot{0.5f};
-        eng::Vec2 position{0.0f};
-        float scale = 1.0f;
-    };
-    struct Block {
-        eng::ui::RectTransform* rect = nullptr;
-        Placement wide;
-        Placement tall;
-    };
-
-    std::vector<Block> blocks;
     // Scaled down (never up) so that fitSize, plus the margin on every side, fits the area;
     // a row of content wider than fitSize (fitRow's preferred width) widens it, so an offer
     // of three cards needs less room than one of four.
@@ -41,20 +24,12 @@ public:
     float fitMargin = 24.0f;
     eng::ui::LayoutGroup* fitRow = nullptr;
 
-    bool IsTall() const { return tall_; }
-    // Places every block for the area's present size.
-    void Arrange();
-
 protected:
-    void OnEnable() override;
     void LateUpdate() override;
+    void Arranged(eng::Vec2 area) override;
 
 private:
-    eng::Vec2 AreaSize() const;
     void Fit(eng::Vec2 area);
-
-    eng::Vec2 arrangedFor_{-1.0f};
-    bool tall_ = false;
 };
 
 }  // namespace UI::Elements

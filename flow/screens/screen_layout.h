@@ -4,49 +4,18 @@
 // that it stays whole inside the area with a margin. Arranges again whenever the area
 // changes size, so turning a phone or resizing the window keeps every control on screen.
 
-#include <vector>
-
 #include "engine/base/math.h"
-#include "engine/core/component.h"
-
-namespace eng::ui {
-class RectTransform;
-}
+#include "framework/ui/block_layout.h"
 
 namespace UI::Screens {
 
-class ScreenLayout : public eng::Component {
+// A placement's scale is the largest the block may take.
+class ScreenLayout : public Vornhelm::UI::BlockLayout {
 public:
-    // Anchor and pivot as fractions, the offset from the anchor in canvas units, and the
-    // largest scale the block may take.
-    struct Placement {
-        eng::Vec2 anchor{0.5f};
-        eng::Vec2 pivot{0.5f};
-        eng::Vec2 position{0.0f};
-        float scale = 1.0f;
-    };
-    struct Block {
-        eng::ui::RectTransform* rect = nullptr;
-        Placement wide;
-        Placement tall;
-    };
-
-    std::vector<Block> blocks;
     float margin = 32.0f;
 
-    bool IsTall() const { return tall_; }
-    // Places every block for the area's present size.
-    void Arrange();
-
 protected:
-    void OnEnable() override;
-    void LateUpdate() override;
-
-private:
-    eng::Vec2 AreaSize() const;
-
-    eng::Vec2 arrangedFor_{-1.0f};
-    bool tall_ = false;
+    float BlockScale(const Block& block, const Placement& placement, eng::Vec2 area) const override;
 };
 
 }  // namespace UI::Screens
