@@ -72,24 +72,45 @@ private:
     EventLog& log_;
 };
 
+// Hands every raise of the events it listens to on as a line: the event's name, then each
+// argument as a whole number ("Merge 1 0"). Stops listening when destroyed.
+class EventLines {
+public:
+    explicit EventLines(std::function<void(std::string)> onLine) : onLine_(std::move(onLine)) {}
+    ~EventLines() {
+        for (auto& remove : removers_)
+            remove();
+    }
+    EventLines(const EventLines&) = delete;
+    EventLines& operator=(const EventLines&) = delete;
+
+    template <typename... Args>
+    void Listen(eng::Event<Args...>& event, std::string name) {
+        eng::HandlerId id = event.Add([this, name](Args... args) {
+            std::string line = name;
+            ((line += " " + eng::ToText(static_cast<long long>(args))), ...);
+            onLine_(std::move(line));
+        });
+        removers_.push_back([&event, id] { event.Remove(id); });
+    }
+
+private:
+    std::function<void(std::string)> onLine_;
+    std::vector<std::function<void()>> removers_;
+};
+
 // Every board event as a line, "Merge 1 0" and so on, with the frame it came in.
 class EventLog {
 public:
     EventLog() {
-        Listen(GameGrid::OnScore, "Score");
-        Listen(GameGrid::OnMerge, "Merge");
-        Listen(GameGrid::OnBonus, "Bonus");
-        Listen(GameGrid::OnCascadeMerge, "Cascade");
-        Listen(GameGrid::OnQuest, "Quest");
-        Listen(GameGrid::OnBoardSize, "BoardSize");
-        Listen(GameGrid::CheckSpace, "CheckSpace");
+        listener_.Listen(GameGrid::OnScore, "Score");
+        listener_.Listen(GameGrid::OnMerge, "Merge");
+        listener_.Listen(GameGrid::OnBonus, "Bonus");
+        listener_.Listen(GameGrid::OnCascadeMerge, "Cascade");
+        listener_.Listen(GameGrid::OnQuest, "Quest");
+        listener_.Listen(GameGrid::OnBoardSize, "BoardSize");
+        listener_.Listen(GameGrid::CheckSpace, "CheckSpace");
     }
-    ~EventLog() {
-        for (auto& remove : removers_)
-            remove();
-    }
-    EventLog(const EventLog&) = delete;
-    EventLog& operator=(const EventLog&) = delete;
 
     void Add(std::string line);
     const std::vector<std::string>& Lines() const { return lines_; }
@@ -98,19 +119,9 @@ public:
     std::function<std::int64_t()> frameSource;
 
 private:
-    template <typename... Args>
-    void Listen(eng::Event<Args...>& event, std::string name) {
-        eng::HandlerId id = event.Add([this, name](Args... args) {
-            std::string line = name;
-            ((line += " " + eng::ToText(static_cast<long long>(args))), ...);
-            Add(line);
-        });
-        removers_.push_back([&event, id] { event.Remove(id); });
-    }
-
     std::vector<std::string> lines_;
     std::vector<std::int64_t> frames_;
-    std::vector<std::function<void()>> removers_;
+    EventLines listener_{[this](std::string line) { Add(std::move(line)); }};
 };
 
 inline void EventLog::Add(std::string line) {

@@ -44,24 +44,14 @@ private:
 class TapLog {
 public:
     TapLog() {
-        ids_[0] = GameTierItem::OnInteract.Add([this](GameTier tier, GameItemType type) {
-            lines.push_back(eng::Format("Interact {0} {1}", int(tier), int(type)));
-        });
-        ids_[1] = ClickyReward::OnReward.Add(
-            [this](int cards) { lines.push_back(eng::Format("Reward {0}", cards)); });
-        ids_[2] = ClickyReward::OnLoot.Add([this](GameTier tier, GameItemType type) {
-            lines.push_back(eng::Format("Loot {0} {1}", int(tier), int(type)));
-        });
-    }
-    ~TapLog() {
-        GameTierItem::OnInteract.Remove(ids_[0]);
-        ClickyReward::OnReward.Remove(ids_[1]);
-        ClickyReward::OnLoot.Remove(ids_[2]);
+        listener_.Listen(GameTierItem::OnInteract, "Interact");
+        listener_.Listen(ClickyReward::OnReward, "Reward");
+        listener_.Listen(ClickyReward::OnLoot, "Loot");
     }
     std::vector<std::string> lines;
 
 private:
-    eng::HandlerId ids_[3]{};
+    EventLines listener_{[this](std::string line) { lines.push_back(std::move(line)); }};
 };
 
 using ItemFixture = BoardFixture;

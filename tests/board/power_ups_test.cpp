@@ -22,42 +22,30 @@ using Grid::Enums::PowerUp;
 class PowerUpLog {
 public:
     explicit PowerUpLog(const GameGrid*& board) : board_(board) {
-        Listen(GameGrid::OnUsedPowerUp, "Used");
-        Listen(GameGrid::OnMove, "Move");
-        Listen(GameGrid::OnRemove, "Remove");
-        Listen(GameGrid::OnLevelUp, "LevelUp");
-        Listen(GameGrid::OnPullMerge, "PullMerge");
-        Listen(GameGrid::CheckSpace, "CheckSpace");
-        Listen(GameGrid::OnQuest, "Quest");
-        Listen(GameGrid::OnScore, "Score");
-        Listen(GameTierItem::OnInteract, "Interact");
+        listener_.Listen(GameGrid::OnUsedPowerUp, "Used");
+        listener_.Listen(GameGrid::OnMove, "Move");
+        listener_.Listen(GameGrid::OnRemove, "Remove");
+        listener_.Listen(GameGrid::OnLevelUp, "LevelUp");
+        listener_.Listen(GameGrid::OnPullMerge, "PullMerge");
+        listener_.Listen(GameGrid::CheckSpace, "CheckSpace");
+        listener_.Listen(GameGrid::OnQuest, "Quest");
+        listener_.Listen(GameGrid::OnScore, "Score");
+        listener_.Listen(GameTierItem::OnInteract, "Interact");
     }
-    ~PowerUpLog() {
-        for (auto& remove : removers_)
-            remove();
-    }
-    PowerUpLog(const PowerUpLog&) = delete;
-    PowerUpLog& operator=(const PowerUpLog&) = delete;
 
     std::vector<std::string> lines;
 
 private:
-    template <typename... Args>
-    void Listen(eng::Event<Args...>& event, std::string name) {
-        eng::HandlerId id = event.Add([this, name](Args... args) {
-            std::string line = name;
-            ((line += " " + std::to_string(static_cast<long long>(args))), ...);
-            if (board_ && board_->CheckingMerges())
-                line += " *";
-            else if (board_ && board_->BoardBusy())
-                line += " busy";
-            lines.push_back(line);
-        });
-        removers_.push_back([&event, id] { event.Remove(id); });
+    void Add(std::string line) {
+        if (board_ && board_->CheckingMerges())
+            line += " *";
+        else if (board_ && board_->BoardBusy())
+            line += " busy";
+        lines.push_back(std::move(line));
     }
 
     const GameGrid*& board_;
-    std::vector<std::function<void()>> removers_;
+    EventLines listener_{[this](std::string line) { Add(std::move(line)); }};
 };
 
 class PowerUps : public BoardFixture {
@@ -119,117 +107,47 @@ TEST_P(PowerUpTaps, ActOnTheTappedTileAndReportInOrder) {
 
 const std::vector<std::string> kEmptyRow{"", "", ""};
 
+// Columns: name; items; armed; tapped x, y; the tap's result; rows after (top first); events;
+// armed after.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Targets, PowerUpTaps,
-    testing::Values(TapCase{"NothingArmedEmptyTile",
-                            {},
-                            PowerUp::None,
-                            1,
-                            1,
-                            true,
-                            {kEmptyRow, kEmptyRow, kEmptyRow},
-                            {},
-                            PowerUp::None},
-                    TapCase{"NothingArmedOnItemPlaysItsReactions",
-                            {{1, 1, V, 3}},
-                            PowerUp::None,
-                            1,
-                            1,
-                            false,
-                            {kEmptyRow, {"", "V3", ""}, kEmptyRow},
-                            {"Interact 3 0"},
-                            PowerUp::None},
-                    TapCase{"DeleteOnEmptyStaysArmed",
-                            {},
-                            PowerUp::Delete,
-                            1,
-                            1,
-                            false,
-                            {kEmptyRow, kEmptyRow, kEmptyRow},
-                            {},
-                            PowerUp::Delete},
-                    TapCase{"DeleteRemovesTheItemWithoutARun",
-                            {{1, 1, O, 2}, {0, 1, O, 2}, {2, 1, O, 2}},
-                            PowerUp::Delete,
-                            1,
-                            1,
-                            false,
-                            {kEmptyRow, {"O2", "", "O2"}, kEmptyRow},
-                            {"Used 2", "Remove"},
-                            PowerUp::None},
-                    TapCase{"LevelUpLeavesTier9Alone",
-                            {{1, 1, V, 9}},
-                            PowerUp::LevelUp,
-                            1,
-                            1,
-                            false,
-                            {kEmptyRow, {"", "V9", ""}, kEmptyRow},
-                            {},
-                            PowerUp::LevelUp},
-                    TapCase{"LevelUpRaisesVillage8To9ThenRuns",
-                            {{1, 1, V, 8}},
-                            PowerUp::LevelUp,
-                            1,
-                            1,
-                            false,
-                            {kEmptyRow, {"", "V9", ""}, kEmptyRow},
-                            {"Used 3", "LevelUp", "Score 10 *", "CheckSpace *"},
-                            PowerUp::None},
-                    TapCase{"LevelUpRaisesObstacle3To4",
-                            {{1, 1, O, 3}},
-                            PowerUp::LevelUp,
-                            1,
-                            1,
-                            false,
-                            {kEmptyRow, {"", "O4", ""}, kEmptyRow},
-                            {"Used 3", "LevelUp", "Score 5 *", "CheckSpace *"},
-                            PowerUp::None},
-                    TapCase{"LevelUpOnObstacle4KeepsTier4AndClearsTheBonus",
-                            {{1, 1, O, 4}},
-                            PowerUp::LevelUp,
-                            1,
-                            1,
-                            false,
-                            {kEmptyRow, {"", "O4", ""}, kEmptyRow},
-                            {"Used 3", "LevelUp", "Score 5 *", "CheckSpace *"},
-                            PowerUp::None},
-                    TapCase{"LevelUpThatCompletesAGroupMerges",
-                            {{0, 0, V, 2}, {1, 0, V, 2}, {2, 0, V, 1}},
-                            PowerUp::LevelUp,
-                            2,
-                            0,
-                            false,
-                            {kEmptyRow, kEmptyRow, {"", "", "V3"}},
-                            {"Used 3", "LevelUp", "Score 25 *", "Score 3 *", "CheckSpace *"},
-                            PowerUp::None},
-                    TapCase{"MergePullsEveryNeighbourAndTakesTheHighestSameKindTier",
-                            {{1, 1, V, 2}, {1, 2, V, 1}, {2, 0, V, 4}, {0, 1, O, 3}},
-                            PowerUp::Merge,
-                            1,
-                            1,
-                            false,
-                            {kEmptyRow, {"", "V5+", ""}, kEmptyRow},
-                            {"Used 4 busy", "PullMerge 3 busy", "CheckSpace busy"},
-                            PowerUp::None},
-                    TapCase{"MergeWithOnlyTheOtherKindAroundIsRefused",
-                            {{1, 1, V, 2}, {1, 2, O, 1}},
-                            PowerUp::Merge,
-                            1,
-                            1,
-                            false,
-                            {{"", "O1", ""}, {"", "V2", ""}, kEmptyRow},
-                            {},
-                            PowerUp::Merge},
-                    TapCase{"MergeOfObstaclesStopsAtTier4",
-                            {{1, 1, O, 1}, {0, 0, O, 4}},
-                            PowerUp::Merge,
-                            1,
-                            1,
-                            false,
-                            {kEmptyRow, {"", "O4+", ""}, kEmptyRow},
-                            {"Used 4 busy", "PullMerge 1 busy", "CheckSpace busy"},
-                            PowerUp::None}),
+    testing::Values(
+        TapCase{"NothingArmedEmptyTile", {}, PowerUp::None, 1, 1, true,
+                {kEmptyRow, kEmptyRow, kEmptyRow}, {}, PowerUp::None},
+        TapCase{"NothingArmedOnItemPlaysItsReactions", {{1, 1, V, 3}}, PowerUp::None, 1, 1, false,
+                {kEmptyRow, {"", "V3", ""}, kEmptyRow}, {"Interact 3 0"}, PowerUp::None},
+        TapCase{"DeleteOnEmptyStaysArmed", {}, PowerUp::Delete, 1, 1, false,
+                {kEmptyRow, kEmptyRow, kEmptyRow}, {}, PowerUp::Delete},
+        TapCase{"DeleteRemovesTheItemWithoutARun", {{1, 1, O, 2}, {0, 1, O, 2}, {2, 1, O, 2}},
+                PowerUp::Delete, 1, 1, false,
+                {kEmptyRow, {"O2", "", "O2"}, kEmptyRow}, {"Used 2", "Remove"}, PowerUp::None},
+        TapCase{"LevelUpLeavesTier9Alone", {{1, 1, V, 9}}, PowerUp::LevelUp, 1, 1, false,
+                {kEmptyRow, {"", "V9", ""}, kEmptyRow}, {}, PowerUp::LevelUp},
+        TapCase{"LevelUpRaisesVillage8To9ThenRuns", {{1, 1, V, 8}}, PowerUp::LevelUp, 1, 1, false,
+                {kEmptyRow, {"", "V9", ""}, kEmptyRow},
+                {"Used 3", "LevelUp", "Score 10 *", "CheckSpace *"}, PowerUp::None},
+        TapCase{"LevelUpRaisesObstacle3To4", {{1, 1, O, 3}}, PowerUp::LevelUp, 1, 1, false,
+                {kEmptyRow, {"", "O4", ""}, kEmptyRow},
+                {"Used 3", "LevelUp", "Score 5 *", "CheckSpace *"}, PowerUp::None},
+        TapCase{"LevelUpOnObstacle4KeepsTier4AndClearsTheBonus", {{1, 1, O, 4}}, PowerUp::LevelUp,
+                1, 1, false, {kEmptyRow, {"", "O4", ""}, kEmptyRow},
+                {"Used 3", "LevelUp", "Score 5 *", "CheckSpace *"}, PowerUp::None},
+        TapCase{"LevelUpThatCompletesAGroupMerges", {{0, 0, V, 2}, {1, 0, V, 2}, {2, 0, V, 1}},
+                PowerUp::LevelUp, 2, 0, false, {kEmptyRow, kEmptyRow, {"", "", "V3"}},
+                {"Used 3", "LevelUp", "Score 25 *", "Score 3 *", "CheckSpace *"}, PowerUp::None},
+        TapCase{"MergePullsEveryNeighbourAndTakesTheHighestSameKindTier",
+                {{1, 1, V, 2}, {1, 2, V, 1}, {2, 0, V, 4}, {0, 1, O, 3}}, PowerUp::Merge, 1, 1,
+                false, {kEmptyRow, {"", "V5+", ""}, kEmptyRow},
+                {"Used 4 busy", "PullMerge 3 busy", "CheckSpace busy"}, PowerUp::None},
+        TapCase{"MergeWithOnlyTheOtherKindAroundIsRefused", {{1, 1, V, 2}, {1, 2, O, 1}},
+                PowerUp::Merge, 1, 1, false, {{"", "O1", ""}, {"", "V2", ""}, kEmptyRow}, {},
+                PowerUp::Merge},
+        TapCase{"MergeOfObstaclesStopsAtTier4", {{1, 1, O, 1}, {0, 0, O, 4}}, PowerUp::Merge, 1, 1,
+                false, {kEmptyRow, {"", "O4+", ""}, kEmptyRow},
+                {"Used 4 busy", "PullMerge 1 busy", "CheckSpace busy"}, PowerUp::None}),
     [](const testing::TestParamInfo<TapCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(PowerUps, ATapBesideTheBoardLeavesRoomToPlace) {
     board->SetPowerUp(PowerUp::Delete);

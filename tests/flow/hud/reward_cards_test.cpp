@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/game_random.h"
+#include "engine/base/format.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/text/localizer.h"
@@ -60,6 +61,10 @@ protected:
         panel->Initialize(random, count);
         panel->MakeRewards();
     }
+    void Open(int seed, int count) {
+        Grid::GameRandom random(seed);
+        Open(random, count);
+    }
     // The first seed from `from` whose offer of `count` has its first card of that kind.
     int SeedWithFirstCard(PowerUpType kind, int count, int from = 1) {
         for (int seed = from; seed < from + 500; ++seed) {
@@ -80,6 +85,15 @@ protected:
     }
     bool MarkerShown() const { return interpolator->element->gameObject().ActiveSelf(); }
     void Choose(int i) { panel->OnSelectedPowerUp(panel->cards[static_cast<size_t>(i)]); }
+    // Opens three cards, the first of that kind, lets them flip in and chooses the first;
+    // returns the offer's seed.
+    int ChooseFirstOfThree(PowerUpType kind) {
+        int seed = SeedWithFirstCard(kind, 3);
+        Open(seed, 3);
+        Settle(1.0);
+        Choose(0);
+        return seed;
+    }
 
     eng::HandlerId rewardEvent = 0;
     std::vector<Drawn> reported;
@@ -161,7 +175,7 @@ TEST_F(RewardTest, ItemAndPowerUpCardsLookTheirPart) {
                 EXPECT_EQ(card->icon->GetColor(), eng::Color::White());
             } else {
                 sawPowerUp = true;
-                EXPECT_EQ(card->amountText->Text(), "x" + std::to_string(card->Amount));
+                EXPECT_EQ(card->amountText->Text(), eng::Format("x{0}", card->Amount));
                 EXPECT_EQ(size, eng::Vec2(128, 128));
                 EXPECT_EQ(card->icon->GetColor(), card->powerUpColor);
             }
@@ -172,8 +186,7 @@ TEST_F(RewardTest, ItemAndPowerUpCardsLookTheirPart) {
 }
 
 TEST_F(RewardTest, OnlyTheAskedNumberOfCardsIsShownAndNothingIsChosen) {
-    Grid::GameRandom random(5);
-    Open(random, 3);
+    Open(5, 3);
     EXPECT_TRUE(panel->gameObject().ActiveSelf());
     EXPECT_TRUE(panel->cards[2]->gameObject().ActiveSelf());
     EXPECT_FALSE(panel->cards[3]->gameObject().ActiveSelf());
@@ -185,8 +198,7 @@ TEST_F(RewardTest, OnlyTheAskedNumberOfCardsIsShownAndNothingIsChosen) {
 }
 
 TEST_F(RewardTest, CardsFlipInOneAfterAnother) {
-    Grid::GameRandom random(5);
-    Open(random, 3);
+    Open(5, 3);
     EXPECT_FLOAT_EQ(panel->canvasGroup->alpha, 0.0f);
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(panel->cards[static_cast<size_t>(i)]->icon->gameObject().ActiveSelf());
@@ -213,8 +225,7 @@ TEST_F(RewardTest, CardsFlipInOneAfterAnother) {
 }
 
 TEST_F(RewardTest, ChoosingMarksOneCardAndTappingItAgainClearsTheChoice) {
-    Grid::GameRandom random(5);
-    Open(random, 3);
+    Open(5, 3);
     Choose(1);
     EXPECT_EQ(panel->selectedCard, panel->cards[1]);
     EXPECT_FALSE(Marked(0));
@@ -236,15 +247,13 @@ TEST_F(RewardTest, ChoosingMarksOneCardAndTappingItAgainClearsTheChoice) {
 
 TEST_F(RewardTest, TheDescriptionNamesWhatTheCardGives) {
     int seed = SeedWithFirstCard(PowerUpType::Item, 1);
-    Grid::GameRandom random(seed);
-    Open(random, 1);
+    Open(seed, 1);
     Choose(0);  // clears the preset choice
     Choose(0);
     EXPECT_EQ(panel->rewardDescriptionLabel->Text(),
               Localizer::MissingEntryText("Game", "RewardDescriptionNextItem"));
     seed = SeedWithFirstCard(PowerUpType::PowerUp, 1);
-    Grid::GameRandom again(seed);
-    Open(again, 1);
+    Open(seed, 1);
     Choose(0);
     Choose(0);
     const char* keys[] = {"", "RewardDescriptionMove", "RewardDescriptionsDelete",
@@ -255,8 +264,7 @@ TEST_F(RewardTest, TheDescriptionNamesWhatTheCardGives) {
 }
 
 TEST_F(RewardTest, AOneCardOfferIsReadyToConfirmAtOnce) {
-    Grid::GameRandom random(5);
-    Open(random, 1);
+    Open(5, 1);
     EXPECT_EQ(panel->selectedCard, panel->cards[0]);
     EXPECT_TRUE(SelectShown());
     EXPECT_FALSE(Marked(0));
@@ -270,11 +278,7 @@ TEST_F(RewardTest, AOneCardOfferIsReadyToConfirmAtOnce) {
 }
 
 TEST_F(RewardTest, AnItemCardArrivesAsTheFadeEnds) {
-    int seed = SeedWithFirstCard(PowerUpType::Item, 3);
-    Grid::GameRandom random(seed);
-    Open(random, 3);
-    Settle(1.0);
-    Choose(0);
+    ChooseFirstOfThree(PowerUpType::Item);
     std::int64_t confirmedAt = harness.FrameCount();
     panel->SelectReward();
     Seconds(0.15);
@@ -289,11 +293,7 @@ TEST_F(RewardTest, AnItemCardArrivesAsTheFadeEnds) {
 }
 
 TEST_F(RewardTest, APowerUpCardFliesToItsButtonAndArrivesOneAndAFifthSecondsLater) {
-    int seed = SeedWithFirstCard(PowerUpType::PowerUp, 3);
-    Grid::GameRandom random(seed);
-    Open(random, 3);
-    Settle(1.0);
-    Choose(0);
+    ChooseFirstOfThree(PowerUpType::PowerUp);
     PowerUpElement* target = bar->ElementFor(panel->cards[0]->PowerUp);
     eng::Vec3 from = panel->cards[0]->transform().Position();
     panel->SelectReward();
@@ -319,11 +319,7 @@ TEST_F(RewardTest, APowerUpCardFliesToItsButtonAndArrivesOneAndAFifthSecondsLate
 }
 
 TEST_F(RewardTest, TwoTapsOnSelectDuringTheFadeReportTheCardOnce) {
-    int seed = SeedWithFirstCard(PowerUpType::PowerUp, 3);
-    Grid::GameRandom random(seed);
-    Open(random, 3);
-    Settle(1.0);
-    Choose(0);
+    ChooseFirstOfThree(PowerUpType::PowerUp);
     panel->SelectReward();
     Seconds(0.1);
     panel->SelectReward();
@@ -349,18 +345,13 @@ TEST_F(RewardTest, AFlightCutShortByAnotherStillDeliversItsCard) {
 }
 
 TEST_F(RewardTest, ANewOfferDuringAFlightHandsTheFlyingCardOverFirst) {
-    int seed = SeedWithFirstCard(PowerUpType::PowerUp, 3);
-    Grid::GameRandom random(seed);
-    Open(random, 3);
-    Settle(1.0);
-    Choose(0);
+    int seed = ChooseFirstOfThree(PowerUpType::PowerUp);
     Drawn confirmed = Read(*panel->cards[0]);
     panel->SelectReward();
     Settle(0.5);
     ASSERT_TRUE(interpolator->FlightUnderway());
     // The meter fills again before the marker lands: the cards are drawn anew.
-    Grid::GameRandom next(seed + 1000);
-    Open(next, 3);
+    Open(seed + 1000, 3);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0], confirmed) << "reported with the values it was confirmed with";
     EXPECT_FALSE(MarkerShown());
@@ -369,16 +360,11 @@ TEST_F(RewardTest, ANewOfferDuringAFlightHandsTheFlyingCardOverFirst) {
 }
 
 TEST_F(RewardTest, ANewOfferDuringTheConfirmFadeStillDeliversTheChoice) {
-    int seed = SeedWithFirstCard(PowerUpType::Item, 3);
-    Grid::GameRandom random(seed);
-    Open(random, 3);
-    Settle(1.0);
-    Choose(0);
+    int seed = ChooseFirstOfThree(PowerUpType::Item);
     Drawn confirmed = Read(*panel->cards[0]);
     panel->SelectReward();
     Seconds(0.1);
-    Grid::GameRandom next(seed + 1000);
-    Open(next, 3);
+    Open(seed + 1000, 3);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_EQ(reported[0], confirmed);
     EXPECT_TRUE(panel->gameObject().ActiveSelf()) << "the new offer is open";
@@ -386,8 +372,7 @@ TEST_F(RewardTest, ANewOfferDuringTheConfirmFadeStillDeliversTheChoice) {
 }
 
 TEST_F(RewardTest, ASecondOfferWhileOpenReplacesTheCardsAndTheChoice) {
-    Grid::GameRandom random(5);
-    Open(random, 3);
+    Open(5, 3);
     Choose(1);
     Grid::GameRandom other(6);
     Grid::GameRandom twin(other.GetState());
@@ -402,11 +387,7 @@ TEST_F(RewardTest, ASecondOfferWhileOpenReplacesTheCardsAndTheChoice) {
 }
 
 TEST_F(RewardTest, LeavingTheGameClosesThePanelAndDropsTheFlight) {
-    int seed = SeedWithFirstCard(PowerUpType::PowerUp, 3);
-    Grid::GameRandom random(seed);
-    Open(random, 3);
-    Settle(1.0);
-    Choose(0);
+    int seed = ChooseFirstOfThree(PowerUpType::PowerUp);
     panel->SelectReward();
     Settle(0.5);
     ASSERT_TRUE(interpolator->FlightUnderway());
@@ -418,8 +399,7 @@ TEST_F(RewardTest, LeavingTheGameClosesThePanelAndDropsTheFlight) {
     EXPECT_TRUE(reported.empty()) << "the old game's reward must not reach the next one";
 
     // An offer that was only open goes away too, with nothing chosen.
-    Grid::GameRandom again(seed);
-    Open(again, 3);
+    Open(seed, 3);
     Choose(1);
     panel->Clear();
     EXPECT_FALSE(panel->gameObject().ActiveSelf());
@@ -428,8 +408,7 @@ TEST_F(RewardTest, LeavingTheGameClosesThePanelAndDropsTheFlight) {
 }
 
 TEST_F(RewardTest, CardTapsAreIgnoredWhileTheBoardResolvesMerges) {
-    Grid::GameRandom random(5);
-    Open(random, 3);
+    Open(5, 3);
     StartMergeRun();
     Choose(0);
     EXPECT_EQ(panel->selectedCard, nullptr);
@@ -440,16 +419,14 @@ TEST_F(RewardTest, CardTapsAreIgnoredWhileTheBoardResolvesMerges) {
 }
 
 TEST_F(RewardTest, ClickingACardGoesThroughItsButton) {
-    Grid::GameRandom random(5);
-    Open(random, 3);
+    Open(5, 3);
     Settle(1.0);
     Click(*panel->cards[2]);
     EXPECT_EQ(panel->selectedCard, panel->cards[2]);
 }
 
 TEST_F(RewardTest, IdleCardsSwayBetweenPlusAndMinusFiveDegrees) {
-    Grid::GameRandom random(5);
-    Open(random, 3);
+    Open(5, 3);
     float lowest = 10.0f, highest = -10.0f;
     for (int i = 0; i < 60 * 4; ++i) {
         Frame();
