@@ -263,7 +263,8 @@ GameSceneObjects BuildGameScene(eng::Engine& engine, const GameSceneSettings& se
 
     // The application object comes first: its frame calls run before everything else's.
     eng::SceneObject& appObject = MakeRoot(scene, "GameApplication");
-    auto& app = appObject.AddComponent<GameApplication>(std::make_unique<MarrowfenSystems>());
+    auto& app = appObject.AddComponent<GameApplication>(
+        std::make_unique<MarrowfenSystems>(settings.assetFolder + "/settings/games_service.json"));
     app.externalLinks =
         Vornhelm::Managers::ExternalLinks::Load(settings.assetFolder + "/settings/links.json");
     app.database = database;

@@ -72,7 +72,9 @@ void MarrowfenSystems::TransitionDayNight(GameApplication& app, bool night, bool
 
 void MarrowfenSystems::MakePlatformManager(GameApplication& app) {
     app.platformManager = std::make_shared<Vornhelm::Platforms::PlatformManager>();
-    app.platformManager->Initialize();
+    // Without the file every leaderboard and achievement goes by its own name.
+    app.platformManager->Initialize(
+        Vornhelm::Platforms::GamesServiceSettings::Load(gamesServiceSettingsPath_));
 }
 
 void MarrowfenSystems::LoadSaveFile(GameApplication& app) {

@@ -4,6 +4,8 @@
 // achievement tracker.
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "flow/game/player_notices.h"
 #include "framework/application/game_systems.h"
@@ -12,6 +14,10 @@ namespace Game {
 
 class MarrowfenSystems final : public Vornhelm::Managers::GameSystems {
 public:
+    // The games service's identifiers come from the settings file at that path.
+    explicit MarrowfenSystems(std::string gamesServiceSettingsPath)
+        : gamesServiceSettingsPath_(std::move(gamesServiceSettingsPath)) {}
+
     void AddStates(Vornhelm::State::StateMachine& states) override;
     std::type_index FirstState() const override;
     void MakeDayNightManager(Vornhelm::Managers::GameApplication& app) override;
@@ -22,6 +28,7 @@ public:
     void MakeAchievementManager(Vornhelm::Managers::GameApplication& app) override;
 
 private:
+    std::string gamesServiceSettingsPath_;
     // Made with the profile: tells the player once when its saves start failing.
     std::unique_ptr<SaveFailureNotice> saveFailureNotice_;
 };
