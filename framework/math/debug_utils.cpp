@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/debug/debug_lines.h"
+
 std::vector<eng::Vec4> DebugUtils::MakeUnitSphere(int len) {
     if (len <= 0)
         return {};
@@ -43,7 +45,13 @@ std::vector<DebugUtils::Line> DebugUtils::SphereLines(const eng::Vec4& pos, floa
 }
 
 void DebugUtils::DrawSphere(const eng::Vec4& pos, float radius, const eng::Color& color) {
-    // The engine has no debug line drawing yet; the segments are ready for it.
-    (void)color;
-    (void)SphereLines(pos, radius);
+    // A release build draws no debug lines, so it does not make them either.
+    if constexpr (eng::debug::kLinesDrawn) {
+        for (const Line& line : SphereLines(pos, radius))
+            eng::debug::DrawLine(line.from, line.to, color);
+    } else {
+        (void)pos;
+        (void)radius;
+        (void)color;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Development drawing: a wire sphere made of three unit circles, for marking points while
-// tuning a scene. The lines go to the engine's debug drawing, which a player build lacks.
+// tuning a scene. The lines go to the engine's debug lines (engine/debug/debug_lines.h),
+// which only a debug build draws; in a release build DrawSphere does nothing.
 
 #include <vector>
 

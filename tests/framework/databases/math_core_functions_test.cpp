@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "engine/debug/debug_lines.h"
 #include "framework/math/debug_utils.h"
 #include "framework/math/math_core_functions.h"
+#include "support/harness.h"
 
 namespace {
 
@@ -67,6 +69,13 @@ TEST(DebugSphere, IsThreeClosedUnitCirclesScaledAroundItsCentre) {
     // The last segment of each circle closes it.
     EXPECT_EQ(lines[45].to, lines[0].from);
     EXPECT_TRUE(DebugUtils::MakeUnitSphere(0).empty());
+}
+
+TEST(DebugSphere, IsDrawnAsDebugLinesOnlyInADebugBuild) {
+    test::Harness h;
+    h.StepFrames(1);
+    DebugUtils::DrawSphere({1, 2, 3, 0}, 2.0f, eng::Color::White());
+    EXPECT_EQ(eng::debug::LineCount(), eng::debug::kLinesDrawn ? 48u : 0u);
 }
 
 }  // namespace
