@@ -16,6 +16,11 @@ namespace eng {
 
 namespace {
 
+// F11, or Enter with Alt held.
+bool IsFullScreenShortcut(const SDL_Keysym& key) {
+    return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT) != 0);
+}
+
 // SDL stays initialised while any window of ours exists.
 struct SdlVideo {
     static bool Start(std::string& error) {
@@ -177,19 +182,24 @@ bool SdlPlatform::PollEvents() {
     UpdateInputMetrics();
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
+        // The full-screen shortcut belongs to the window: neither its press nor the release
+        // of that key reaches the game, so Alt+Enter does not also press the selected button.
+        if (ev.type == SDL_KEYDOWN && !ev.key.repeat && IsFullScreenShortcut(ev.key.keysym)) {
+            SetFullScreen(!FullScreen());
+            shortcutKey_ = ev.key.keysym.scancode;
+            continue;
+        }
+        if (ev.type == SDL_KEYUP && shortcutKey_ != SDL_SCANCODE_UNKNOWN &&
+            ev.key.keysym.scancode == shortcutKey_) {
+            shortcutKey_ = SDL_SCANCODE_UNKNOWN;
+            continue;
+        }
         if (input)
             input->HandleSdlEvent(ev);
         switch (ev.type) {
             case SDL_QUIT:
                 keepRunning = false;
                 break;
-            case SDL_KEYDOWN: {
-                const auto& k = ev.key.keysym;
-                bool altEnter = k.sym == SDLK_RETURN && (k.mod & KMOD_ALT);
-                if (!ev.key.repeat && (altEnter || k.sym == SDLK_F11))
-                    SetFullScreen(!FullScreen());
-                break;
-            }
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && engine) {
                     engine->NotifyApplicationPause(true);

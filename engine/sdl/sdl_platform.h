@@ -79,6 +79,9 @@ private:
     int swapInterval_ = -1;
     Micros nextFrame_ = 0;
     int refreshRate_ = 60;
+    // The scancode of the full-screen shortcut's key until it is released (0: none), whose
+    // release is kept from the game as its press was.
+    int shortcutKey_ = 0;
 };
 
 }  // namespace eng

@@ -1,6 +1,13 @@
 // The SDL window platform on whatever display the machine offers (skipped without one).
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/input/input_module.h"
 #include "engine/sdl/sdl_platform.h"
 #include "gpu_fixture.h"
 
@@ -53,6 +60,57 @@ TEST(WindowTest, TheFirstWindowFitsTheDisplaysUsableArea) {
     }
     // Another shape keeps its own.
     EXPECT_EQ(SdlPlatform::FitWindowSize({800, 800}, {1024, 600}), Int2(600, 600));
+}
+
+// F11 and Alt+Enter switch full screen and stay with the window: a menu must not also read
+// the Enter of Alt+Enter as a press of its selected button.
+TEST(WindowTest, TheFullScreenShortcutsNeverReachTheGame) {
+    test::DriverAllocationScope driver;
+    SdlPlatform::Options options;
+    options.size = {320, 180};
+    options.hidden = true;
+    auto made = SdlPlatform::Create(options);
+    if (!made)
+        GTEST_SKIP() << "no display";
+    SdlPlatform& window = *made;
+    Engine engine(std::move(made));
+    InputSystem& input = engine.AddModule<InputModule>().Input();
+    const bool fullScreen = window.FullScreen();
+
+    auto press = [&](SDL_Keycode sym, SDL_Scancode code, Uint16 mod, bool down) {
+        SDL_Event ev{};
+        ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        ev.key.keysym.sym = sym;
+        ev.key.keysym.scancode = code;
+        ev.key.keysym.mod = mod;
+        SDL_PushEvent(&ev);
+        engine.Step();
+        return input.Snapshot();
+    };
+    struct Case {
+        const char* name;
+        SDL_Keycode sym;
+        SDL_Scancode code;
+        Uint16 mod;
+        Key key;
+        bool reachesGame;
+    };
+    const Case cases[] = {
+        {"Alt+Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, Key::Enter, false},
+        {"F11", SDLK_F11, SDL_SCANCODE_F11, KMOD_NONE, Key::F11, false},
+        {"Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE, Key::Enter, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputSnapshot pressed = press(c.sym, c.code, c.mod, true);
+        EXPECT_EQ(pressed.anyKeyDown, c.reachesGame);
+        EXPECT_EQ(pressed.KeyState(c.key).down, c.reachesGame);
+        InputSnapshot released = press(c.sym, c.code, c.mod, false);
+        EXPECT_EQ(released.KeyState(c.key).up, c.reachesGame);
+    }
+    if (window.FullScreen() != fullScreen)
+        window.SetFullScreen(fullScreen);
 }
 
 }  // namespace
