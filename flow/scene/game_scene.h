@@ -23,7 +23,7 @@ class GameApplication;
 namespace Game {
 
 struct GameSceneSettings {
-    // The game's asset folder (string tables, link settings).
+    // The game's asset folder (string tables, link and games-service settings).
     std::string assetFolder;
 };
 
