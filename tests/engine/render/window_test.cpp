@@ -15,12 +15,17 @@ namespace {
 
 using namespace eng;
 
-TEST(WindowTest, SizeSafeAreaAndResolution) {
-    test::DriverAllocationScope driver;
+// A hidden 320 x 180 window; nullptr without a display.
+std::unique_ptr<SdlPlatform> HiddenWindow() {
     SdlPlatform::Options options;
     options.size = {320, 180};
     options.hidden = true;
-    auto platform = SdlPlatform::Create(options);
+    return SdlPlatform::Create(options);
+}
+
+TEST(WindowTest, SizeSafeAreaAndResolution) {
+    test::DriverAllocationScope driver;
+    auto platform = HiddenWindow();
     if (!platform)
         GTEST_SKIP() << "no display";
     EXPECT_FALSE(platform->Headless());
@@ -66,10 +71,7 @@ TEST(WindowTest, TheFirstWindowFitsTheDisplaysUsableArea) {
 // the Enter of Alt+Enter as a press of its selected button.
 TEST(WindowTest, TheFullScreenShortcutsNeverReachTheGame) {
     test::DriverAllocationScope driver;
-    SdlPlatform::Options options;
-    options.size = {320, 180};
-    options.hidden = true;
-    auto made = SdlPlatform::Create(options);
+    auto made = HiddenWindow();
     if (!made)
         GTEST_SKIP() << "no display";
     SdlPlatform& window = *made;
