@@ -3,36 +3,16 @@
 // outline so the focus shows.
 
 #include "engine/base/math.h"
-#include "engine/tween/sequence.h"
 #include "engine/ui/toggle.h"
 #include "framework/ui/selection_feedback.h"
 
 namespace Vornhelm::UI {
 
-class GameToggle : public eng::ui::Toggle {
-public:
-    // ---- template data
-    bool disableSelection = false;
-
-    // The outline; made the first time the toggle is selected with a gamepad present.
-    eng::SceneObject* SelectionOutline() const { return feedback_.Outline(); }
-    bool IsSelected() const { return feedback_.IsSelected(); }
-    const eng::Sequence& UpSequence() const { return feedback_.UpSequence(); }
-    const eng::Sequence& DownSequence() const { return feedback_.DownSequence(); }
-
-    void OnSelect(eng::ui::BaseEvent& e) override;
-    void OnDeselect(eng::ui::BaseEvent& e) override;
-
+class GameToggle : public SelectionFeedbackControl<eng::ui::Toggle> {
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-    void Update() override;
-
-private:
-    eng::Vec2 OwnSize() const;
-
-    SelectionFeedback feedback_{disableSelection};
+    eng::SceneObject* FeedbackTarget() override { return &gameObject(); }
+    // Its own size.
+    eng::Vec2 OutlineSize() const override;
 };
 
 }  // namespace Vornhelm::UI

@@ -1,13 +1,14 @@
 #pragma once
 // The selection feedback of one of the game's controls (slider, toggle): the scale pulse of
 // a target while the control is selected, and the outline around it while a gamepad is
-// connected, made the first time the control is selected with one present. The control owns
-// one, passes on its selection and life-cycle calls, and names what pulses and how large the
-// outline is.
+// connected, made the first time the control is selected with one present. A control gets
+// it by deriving from SelectionFeedbackControl, naming what pulses and how large the outline
+// is.
 
 #include "engine/base/lifetime.h"
 #include "engine/base/math.h"
 #include "engine/tween/sequence.h"
+#include "engine/ui/event_handlers.h"
 
 namespace eng {
 class SceneObject;
@@ -51,6 +52,53 @@ private:
     eng::Sequence downSequence_;
     bool selected_ = false;
     bool subscribed_ = false;
+};
+
+// One of the engine's selectable controls (Base) with the feedback above, passed its
+// selection and life-cycle calls.
+template <typename Base>
+class SelectionFeedbackControl : public Base {
+public:
+    // ---- template data
+    bool disableSelection = false;
+
+    // The outline; made the first time the control is selected with a gamepad present.
+    eng::SceneObject* SelectionOutline() const { return feedback_.Outline(); }
+    bool IsSelected() const { return feedback_.IsSelected(); }
+    const eng::Sequence& UpSequence() const { return feedback_.UpSequence(); }
+    const eng::Sequence& DownSequence() const { return feedback_.DownSequence(); }
+
+    void OnSelect(eng::ui::BaseEvent& e) override {
+        Base::OnSelect(e);
+        feedback_.Select(FeedbackTarget(), OutlineSize());
+    }
+    void OnDeselect(eng::ui::BaseEvent& e) override {
+        Base::OnDeselect(e);
+        feedback_.Deselect(FeedbackTarget());
+    }
+
+protected:
+    void OnEnable() override {
+        Base::OnEnable();
+        feedback_.Enable();
+    }
+    void OnDisable() override {
+        feedback_.Deselect(FeedbackTarget());
+        feedback_.Disable();
+        Base::OnDisable();
+    }
+    void OnDestroy() override {
+        feedback_.Kill();
+        Base::OnDestroy();
+    }
+    void Update() override { feedback_.Fit(OutlineSize()); }
+
+    // What pulses and wears the outline (none: nothing pulses), and the outline's size.
+    virtual eng::SceneObject* FeedbackTarget() = 0;
+    virtual eng::Vec2 OutlineSize() const = 0;
+
+private:
+    SelectionFeedback feedback_{disableSelection};
 };
 
 }  // namespace Vornhelm::UI
