@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <utility>
 
 namespace eng::log {
 namespace {
@@ -18,6 +19,11 @@ struct Sink {
     std::ofstream file;
     std::atomic<int> minimum{static_cast<int>(LogLevel::Info)};
     std::atomic<int> warnings{0};
+    // The watcher and the lowest level it sees; above Error while nobody watches. Recursive:
+    // a watcher may itself write a line.
+    std::recursive_mutex observerMutex;
+    Observer observer;
+    std::atomic<int> observed{static_cast<int>(LogLevel::Error) + 1};
 
     Sink() {
         if (const char* env = std::getenv("MARROWFEN_LOG_LEVEL")) {
@@ -50,6 +56,12 @@ void Write(LogLevel level, std::string_view message) {
     Sink& sink = TheSink();
     if (level >= LogLevel::Warning) {
         ++sink.warnings;
+    }
+    if (static_cast<int>(level) >= sink.observed.load()) {
+        std::lock_guard lock(sink.observerMutex);
+        if (sink.observer) {
+            sink.observer(level, message);
+        }
     }
     if (static_cast<int>(level) < sink.minimum.load()) {
         return;
@@ -84,5 +96,18 @@ void SetMinimumLevel(LogLevel level) { TheSink().minimum = static_cast<int>(leve
 LogLevel MinimumLevel() { return static_cast<LogLevel>(TheSink().minimum.load()); }
 
 int WarningCount() { return TheSink().warnings.load(); }
+
+void SetObserver(LogLevel from, Observer observer) {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.observerMutex);
+    sink.observer = std::move(observer);
+    sink.observed = sink.observer ? static_cast<int>(from) : static_cast<int>(LogLevel::Error) + 1;
+}
+
+bool Wanted(LogLevel level) {
+    Sink& sink = TheSink();
+    return static_cast<int>(level) >= sink.minimum.load() ||
+           static_cast<int>(level) >= sink.observed.load();
+}
 
 }  // namespace eng::log

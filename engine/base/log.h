@@ -2,6 +2,7 @@
 // The engine log: one sink for everything the game and the engine report.
 // Lines go to stderr and, once a file is attached, to a log file in the data folder.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,16 +29,25 @@ LogLevel MinimumLevel();
 // input was reported.
 int WarningCount();
 
+// Watches the log: the observer is called with every line from its level up, whether or not
+// the line is printed, on the thread that writes it. One at a time; an empty function stops
+// watching. Tests use it to see what the game reports while it plays.
+using Observer = std::function<void(LogLevel, std::string_view)>;
+void SetObserver(LogLevel from, Observer observer);
+
+// Whether a line of this level is printed or watched; below it a line is not even formatted.
+bool Wanted(LogLevel level);
+
 // Each takes a composite format ("{0} of {1}") and its arguments.
 template <typename... Args>
 void Debug(std::string_view fmt, const Args&... args) {
-    if (MinimumLevel() <= LogLevel::Debug) {
+    if (Wanted(LogLevel::Debug)) {
         Write(LogLevel::Debug, Format(fmt, args...));
     }
 }
 template <typename... Args>
 void Info(std::string_view fmt, const Args&... args) {
-    if (MinimumLevel() <= LogLevel::Info) {
+    if (Wanted(LogLevel::Info)) {
         Write(LogLevel::Info, Format(fmt, args...));
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/io/date_time.h"
 
+#include <atomic>
 #include <ctime>
 
 namespace eng {
@@ -29,10 +30,17 @@ void AppendPadded(std::string& out, int value, int width) {
     out += digits;
 }
 
+std::atomic<CalendarClock> gCalendarClock{nullptr};
+
 }  // namespace
 
 DateTime LocalNow() {
-    return LocalDateTime(std::chrono::system_clock::now());
+    CalendarClock clock = gCalendarClock.load();
+    return LocalDateTime(clock ? clock() : std::chrono::system_clock::now());
+}
+
+void SetCalendarClock(CalendarClock clock) {
+    gCalendarClock = clock;
 }
 
 DateTime LocalDateTime(std::chrono::system_clock::time_point moment) {

@@ -24,6 +24,10 @@ struct DateTime {
 
 // The local date and time now, and of any moment (the system's time zone applies).
 DateTime LocalNow();
+// A stand-in for the system clock behind LocalNow, for runs that must stamp the same dates
+// each time they are replayed; null gives the system clock back.
+using CalendarClock = std::chrono::system_clock::time_point (*)();
+void SetCalendarClock(CalendarClock clock);
 DateTime LocalDateTime(std::chrono::system_clock::time_point moment);
 
 // A real calendar moment: year 1..9999, a day that its month has (leap years included).

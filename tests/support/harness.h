@@ -1,7 +1,8 @@
 #pragma once
-// Test harness: a headless engine with a fixed clock (60 Hz unless told), stepped frame by
-// frame or by seconds, with objects found by their path from a root. One per test; the
-// engine it makes is the running one while it lives.
+// Test harness: a headless engine with a fixed clock (60 Hz unless told) and a screen of
+// 1920 by 1080 pixels unless told, stepped frame by frame or by seconds, with objects found
+// by their path from a root. One per test; the engine it makes is the running one while it
+// lives.
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,8 @@ namespace test {
 
 class Harness {
 public:
-    explicit Harness(int hz = 60) {
-        auto platform = std::make_unique<eng::HeadlessPlatform>(hz);
+    explicit Harness(int hz = 60, eng::Int2 screenSize = {1920, 1080}) {
+        auto platform = std::make_unique<eng::HeadlessPlatform>(hz, screenSize);
         platform_ = platform.get();
         engine_ = std::make_unique<eng::Engine>(std::move(platform));
     }

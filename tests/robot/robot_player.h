@@ -1,0 +1,152 @@
+#pragma once
+// The robot player: plays whole games of the real game scene headless on the fixed clock,
+// through the player's own input path (mouse, touches, wheel and keys on the interface and
+// the board), choosing each step from a seeded generator with weights, now and then at the
+// worst moment, and now and then quitting and launching again on the same data folder. The
+// referee checks the game's invariants after every step. A seed replays a run exactly.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "robot_random.h"
+#include "robot_referee.h"
+
+namespace eng {
+class SceneObject;
+}
+namespace eng::ui {
+class Selectable;
+}
+
+namespace Grid {
+class GameGridTile;
+}
+
+namespace robot {
+
+class RobotGame;
+
+struct RobotOptions {
+    std::uint64_t seed = 1;
+    // The run ends after this many steps, or once this many cards have been placed (0: no
+    // limit on turns), or after step untilStep when replaying (0: none).
+    std::int64_t steps = 500;
+    std::int64_t turns = 0;
+    std::int64_t untilStep = 0;
+    // Chance of quitting and launching again at the menu after a game.
+    double relaunchChance = 0.15;
+    // Leaves out the gestures and moments that run into faults known and being mended
+    // elsewhere (KnownFault below); for the soak in CI until those mends are in.
+    bool avoidKnownFaults = false;
+    bool stopAtFirstFault = false;
+    // Prints every step.
+    bool trace = false;
+    // The data folders go under it (one per run of a seed, and a fresh one after a fault).
+    std::filesystem::path dataRoot;
+    // Gestures whose weight is scaled, by name ("drag-free", "back", ...); 0 leaves one out.
+    std::vector<std::pair<std::string, double>> weights;
+};
+
+struct RobotReport {
+    std::uint64_t seed = 0;
+    std::int64_t steps = 0;
+    std::int64_t frames = 0;
+    std::int64_t turns = 0;
+    std::int64_t gamesStarted = 0;
+    std::int64_t gamesEnded = 0;
+    std::int64_t relaunches = 0;
+    std::vector<Fault> faults;
+    RefereeFigures figures;
+    std::int64_t peakResidentKb = 0;
+    double wallSeconds = 0.0;
+    // The game after every step folded together: equal for two runs of one seed.
+    std::uint64_t fingerprint = 0;
+};
+
+// A fault that matches one of the faults known to the team, by its signature; empty when it
+// matches none.
+std::string KnownFault(const Fault& fault);
+
+class RobotPlayer {
+public:
+    explicit RobotPlayer(RobotOptions options);
+    ~RobotPlayer();
+    RobotPlayer(const RobotPlayer&) = delete;
+    RobotPlayer& operator=(const RobotPlayer&) = delete;
+
+    RobotReport Play();
+
+    // ---- for the checks' own tests: a launched game the robot holds, and its referee
+    void LaunchForTest();
+    RobotGame& Game() { return *game_; }
+    Referee& Ref() { return referee_; }
+
+private:
+    struct Choice {
+        const char* name;
+        double weight;
+        std::function<void()> act;
+    };
+
+    void Launch();
+    void Quit();
+    void Relaunch(bool freshData);
+    void Recover();
+    void ActOnce();
+    void Choose(std::vector<Choice> choices);
+    double Weight(const char* name, double base) const;
+    void Note(const std::string& what);
+    bool WaitUntil(const std::function<bool()>& done, int maxFrames);
+    void Idle(int frames);
+    void WorstMoment();
+
+    // ---- gestures
+    void Press(const eng::SceneObject* object);
+    void PressControl(const eng::ui::Selectable* control);
+    void TapAnywhere();
+    void Back();
+    void PlayMainMenu();
+    void PlayNewGame();
+    void PlayLoad();
+    void PlayOptions();
+    void PlayCredits();
+    void PlayEnd();
+    void PlayRunning();
+    void DragCard(const char* target);
+    void TapPlace(bool onFree);
+    void TapItem(bool rewardOnly);
+    void UsePowerUp();
+    void ChooseReward();
+    void TurnByKey();
+    void Pan();
+    void ClosePanels();
+
+    std::uint64_t Fingerprint();
+    bool BoardAtRest();
+    // The tile whose ground lies under a screen point, or null.
+    Grid::GameGridTile* TileUnder(eng::Vec2 at);
+    std::optional<struct GamePicture> PictureNow();
+
+    RobotOptions options_;
+    RobotRandom random_;
+    Referee referee_;
+    std::unique_ptr<RobotGame> game_;
+    std::filesystem::path dataFolder_;
+    int dataFolders_ = 0;
+    std::int64_t step_ = 0;
+    std::int64_t turns_ = 0;
+    std::int64_t relaunches_ = 0;
+    std::int64_t gamesAtRelaunch_ = 0;
+    std::size_t faultsSeen_ = 0;
+    std::string lastNote_;
+    std::int64_t framesBefore_ = 0;
+    std::uint64_t fingerprint_ = 14695981039346656037ull;
+};
+
+}  // namespace robot

@@ -1,0 +1,160 @@
+#pragma once
+// The referee of the robot's games: watches every frame and checks the game's invariants
+// after every step. It only reads the game (its components, the profile in memory and on
+// disk, the log); it never acts. Each broken invariant becomes a Fault with the step and
+// frame where it was seen.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "robot_picture.h"
+
+namespace robot {
+
+class RobotGame;
+
+struct Fault {
+    std::int64_t step = 0;
+    std::int64_t frame = 0;
+    // The invariant, in a few words ("items belong somewhere", "save equals the game").
+    std::string check;
+    std::string detail;
+};
+
+struct RefereeFigures {
+    std::int64_t savesChecked = 0;
+    std::int64_t diskChecks = 0;
+    std::int64_t resumesChecked = 0;
+    std::int64_t boardInputProbes = 0;
+    std::int64_t menuCounts = 0;
+    std::int64_t warnings = 0;
+};
+
+class Referee {
+public:
+    Referee();
+    ~Referee();
+    Referee(const Referee&) = delete;
+    Referee& operator=(const Referee&) = delete;
+
+    // A launch starts or ends; the referee's watch over games and saves goes across launches.
+    void Attach(RobotGame& game);
+    void Detach();
+
+    void SetStep(std::int64_t step) { step_ = step; }
+    // After every frame of the game: the score, the meter, saves, resumed games, merges.
+    void OnFrame();
+    // After every step: every invariant.
+    void AfterStep();
+
+    // ---- expectations the player adds for what its own hands did
+    // Board input ran: the board turned after the robot's turn key. Call with the tiles'
+    // places before the key and after it.
+    void ExpectBoardTurned(bool turned, const std::string& how);
+    // A gesture that the game must refuse changed nothing.
+    void ExpectUnchanged(const GamePicture& before, const GamePicture& after,
+                         const std::string& gesture);
+    // The robot holds no card and no pointer now.
+    void SetHandsFree(bool free) { handsFree_ = free; }
+
+    // The profile on disk has caught up with the one in memory (after the saves in flight).
+    bool DiskCaughtUp();
+    // Lines at error level the game may write without a fault (a substring of the line).
+    void ExpectError(std::string fragment) { expectedErrors_.push_back(std::move(fragment)); }
+
+    const std::vector<Fault>& Faults() const { return faults_; }
+    const RefereeFigures& Figures() const { return figures_; }
+    std::int64_t GamesEnded() const { return gamesEnded_; }
+    std::int64_t GamesStarted() const { return gamesStarted_; }
+    // The heap in use at the menu after each game of this launch (bytes), in order.
+    const std::vector<std::int64_t>& MenuHeap() const { return menuHeap_; }
+
+    // For the checks' own tests: adds a fault as the checks do.
+    void Report(const std::string& check, const std::string& detail);
+
+private:
+    enum class Screen { Other, Menu, Running, End };
+    struct Capture {
+        std::string id;
+        GamePicture picture;
+        bool live = false;
+        std::string why;
+    };
+
+    Screen ScreenNow();
+    void OnLogLine(eng::LogLevel level, std::string_view line);
+    void OnMerge();
+    void CheckCaptures();
+    void CheckEnteredGame();
+    void CheckScoreAndMeter();
+    void CheckItems();
+    void CheckQuests();
+    void CheckBoardInput();
+    void CheckDisk();
+    // Notes a new version of the profile in memory, which the disk must catch up with.
+    void TrackMemory();
+    void CheckMenuAfterGame();
+    std::string MemoryProfileText();
+    int ItemsOnBoard();
+
+    RobotGame* game_ = nullptr;
+    std::thread::id mainThread_;
+    std::int64_t step_ = 0;
+    std::vector<Fault> faults_;
+    RefereeFigures figures_;
+    std::vector<std::string> expectedErrors_;
+
+    // Lines seen by the log watcher (any thread), taken over after each frame.
+    std::mutex linesMutex_;
+    std::vector<std::string> errorLines_;
+    std::int64_t warningLines_ = 0;
+
+    // ---- the game in play
+    Screen screen_ = Screen::Other;
+    std::string gameId_;
+    std::int64_t score_ = -1;
+    std::optional<std::int64_t> scoreFellAt_;
+    std::vector<Capture> captures_;
+    // The stored session of each game left for the menu, as it was left.
+    std::map<std::string, GamePicture> leftGames_;
+    // Items on the board at the end of the last frame, and a merge seen during this one.
+    int itemsBefore_ = 0;
+    std::vector<std::string> mergeFaults_;
+    // Open quests by cell as last seen, with the merges since.
+    std::map<std::string, std::string> quests_;
+    std::int64_t questsFinished_ = 0;
+    std::int64_t questsFinishedSeen_ = 0;
+    bool handsFree_ = true;
+    std::int64_t gamesStarted_ = 0;
+    std::int64_t gamesEnded_ = 0;
+
+    // ---- the profile
+    std::string lastMemoryText_;
+    bool freshLaunch_ = true;
+    struct Pending {
+        std::string text;
+        std::int64_t frame = 0;
+        double realTime = 0.0;
+    };
+    std::vector<Pending> pending_;
+    std::int64_t diskPeekFrame_ = -1000;
+
+    // ---- the menu after each game
+    std::int64_t gamesAtLastCount_ = 0;
+    std::int64_t menuSinceFrame_ = -1;
+    std::optional<int> objectBaseline_;
+    std::vector<std::int64_t> menuHeap_;
+
+    std::uint64_t mergeHandler_ = 0;
+    std::uint64_t questHandler_ = 0;
+};
+
+}  // namespace robot
