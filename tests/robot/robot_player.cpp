@@ -162,7 +162,9 @@ void RobotPlayer::Launch() {
         std::filesystem::remove_all(dataFolder_, ec);
         ++dataFolders_;
     }
-    const eng::Int2 screen = kScreens[random_.Below(4)];
+    eng::Int2 screen = kScreens[random_.Below(4)];
+    if (options_.screen)
+        screen = *options_.screen;
     game_ = std::make_unique<RobotGame>(dataFolder_, random_.Next(), screen);
     referee_.Attach(*game_);
     game_->onFrame = [this] { referee_.OnFrame(); };
@@ -191,8 +193,6 @@ void RobotPlayer::Quit() {
 }
 
 void RobotPlayer::Relaunch(bool freshData) {
-    auto t0 = std::chrono::steady_clock::now();
-    struct Say { std::chrono::steady_clock::time_point t0; ~Say() { if (std::getenv("ROBOT_DEBUG")) std::printf("DEBUG relaunch %.3f s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count()); } } say{t0};
     if (!freshData) {
         // A player quits once the game has written what it saved.
         WaitUntil([this] { return referee_.DiskCaughtUp(); }, 300);
@@ -227,7 +227,7 @@ RobotReport RobotPlayer::Play() {
     std::fflush(stdout);
     if (!game_)
         Launch();
-    while (step_ < options_.steps && (options_.turns <= 0 || turns_ < options_.turns)) {
+    while (step_ < options_.steps && (options_.turns <= 0 || referee_.Turns() < options_.turns)) {
         if (options_.untilStep > 0 && step_ >= options_.untilStep)
             break;
         ++step_;
@@ -265,7 +265,7 @@ RobotReport RobotPlayer::Play() {
     report.seed = options_.seed;
     report.steps = step_;
     report.frames = framesBefore_ + (game_ ? game_->FrameCount() : 0);
-    report.turns = turns_;
+    report.turns = referee_.Turns();
     report.gamesStarted = referee_.GamesStarted();
     report.gamesEnded = referee_.GamesEnded();
     report.relaunches = relaunches_;
@@ -447,8 +447,8 @@ void RobotPlayer::PlayMainMenu() {
     }
     if (view) {
         if (Shown(view->continueButton ? &view->continueButton->gameObject() : nullptr))
-            choices.push_back({"continue", 4.0, [this, view] { PressControl(view->continueButton); }});
-        choices.push_back({"new", 6.0, [this, view] { PressControl(view->newButton); }});
+            choices.push_back({"continue", 6.0, [this, view] { PressControl(view->continueButton); }});
+        choices.push_back({"new", 3.0, [this, view] { PressControl(view->newButton); }});
         choices.push_back({"load", 2.0, [this, view] { PressControl(view->loadButton); }});
         choices.push_back({"options", 1.0, [this, view] { PressControl(view->optionsButton); }});
         choices.push_back({"credits", 0.4, [this, view] { PressControl(view->creditsButton); }});
@@ -583,6 +583,14 @@ void RobotPlayer::PlayEnd() {
 
 // ---- the running game
 
+std::optional<eng::Vec2> RobotPlayer::TapPoint(const Grid::GameGridTile* tile) {
+    std::optional<eng::Vec2> at = game_->PointOfTile(tile);
+    // A tile under the interface cannot be tapped: the tap would press the interface.
+    if (at && Vornhelm::Input::InputManager::IsPointerOverUIObject(*at))
+        return std::nullopt;
+    return at;
+}
+
 Grid::GameGridTile* RobotPlayer::TileUnder(eng::Vec2 at) {
     Grid::GameGrid* board = game_->Board();
     Vornhelm::Input::InputManager* input = game_->App().InputManager();
@@ -647,8 +655,9 @@ void RobotPlayer::PlayRunning() {
     choices.push_back({"drag-let-go", 0.6, [this] { DragCard("short"); }});
     choices.push_back({"tap-place", clickCards ? 3.0 : 0.3, [this] { TapPlace(true); }});
     choices.push_back({"tap-place-taken", clickCards ? 0.5 : 0.1, [this] { TapPlace(false); }});
-    choices.push_back({"tap-item", 1.5, [this] { TapItem(false); }});
-    choices.push_back({"tap-reward-item", 1.5, [this] { TapItem(true); }});
+    choices.push_back({"tap-item", 0.8, [this] { TapItem(false); }});
+    if (!TilesWhere(board, [](Grid::GameGridTile& t) { return IsRewardItem(t); }).empty())
+        choices.push_back({"tap-reward-item", 1.5, [this] { TapItem(true); }});
     choices.push_back({"power-up", 2.5, [this] { UsePowerUp(); }});
     choices.push_back({"turn-button", 0.4, [this, view] {
                            PressControl(random_.Chance(0.5) ? view->leftRotateButton
@@ -668,19 +677,60 @@ void RobotPlayer::PlayRunning() {
                        }});
     const bool armed = board->PowerUpActive();
     if (!(avoid && armed)) {
-        choices.push_back({"back", 0.5, [this, avoid] {
-                               WorstMoment();
-                               Back();
-                               // Known fault: taps while the game is being left.
-                               if (avoid)
-                                   WaitUntil([this] {
-                                       return !game_->In<States::GameRunningGameState>();
-                                   }, 300);
-                           }});
+        choices.push_back({"back", 0.15, [this, avoid] { LeaveGame(avoid); }});
     }
     choices.push_back({"tap-anywhere", 0.3, [this] { TapAnywhere(); }});
     choices.push_back({"idle", 1.5, [this] { Idle(random_.Between(1, 30)); }});
     Choose(std::move(choices));
+}
+
+// Back from a running game, at a bad moment now and then, and with taps on the board while
+// the way out plays.
+void RobotPlayer::LeaveGame(bool avoid) {
+    UI::Screens::GameRunningView* view = game_->RunningView();
+    WorstMoment();
+    if (!avoid && view && view->powerUps && random_.Chance(0.3)) {
+        UI::Elements::PowerUps& bar = *view->powerUps;
+        std::vector<UI::Elements::PowerUpElement*> buttons{bar.movePowerUp, bar.deletePowerUp,
+                                                           bar.levelUpPowerUp, bar.mergePowerUp};
+        if (UI::Elements::PowerUpElement* button = random_.Pick(buttons); button && !button->selected)
+            PressControl(button->button);
+    }
+    Back();
+    if (avoid) {
+        // Known fault: taps while the game is being left.
+        WaitUntil([this] { return !game_->In<States::GameRunningGameState>(); }, 300);
+        return;
+    }
+    if (!random_.Chance(0.4))
+        return;
+    for (int taps = random_.Between(1, 4); taps > 0; --taps) {
+        game_->Frames(random_.Between(0, 20));
+        if (!game_->In<States::GameRunningGameState>())
+            return;
+        // Mostly the item farthest from the middle of the screen, where the covering
+        // transition leaves the board open longest.
+        auto tiles = TilesWhere(game_->Board(), [&](Grid::GameGridTile& t) {
+            return t.HasItem() && game_->PointOfTile(&t).has_value();
+        });
+        const eng::Vec2 middle(float(game_->Screen().x) * 0.5f, float(game_->Screen().y) * 0.5f);
+        std::sort(tiles.begin(), tiles.end(), [&](Grid::GameGridTile* a, Grid::GameGridTile* b) {
+            return glm::distance(*game_->PointOfTile(a), middle) >
+                   glm::distance(*game_->PointOfTile(b), middle);
+        });
+        Grid::GameGridTile* tile = tiles.empty()             ? nullptr
+                                   : random_.Chance(0.6)     ? tiles.front()
+                                                             : random_.Pick(tiles);
+        if (tile && random_.Chance(0.8)) {
+            eng::Vec2 at = *game_->PointOfTile(tile);
+            if (random_.Chance(0.5))
+                game_->MouseClick(at);
+            else
+                game_->TouchTap(1, at);
+        } else {
+            TapAnywhere();
+        }
+    }
 }
 
 void RobotPlayer::DragCard(const char* target) {
@@ -691,13 +741,14 @@ void RobotPlayer::DragCard(const char* target) {
         return Idle(1);
     const bool avoid = options_.avoidKnownFaults;
     const std::string kind = target;
-    // Known fault: a refused drop counts as a tap of the armed power-up.
-    if (avoid && kind == "taken" && board->PowerUpActive())
+    // Known fault: a refused drop counts as a tap of the armed power-up (the board may turn
+    // a free tile away under the finger, so no drag at all while one is armed).
+    if (avoid && board->PowerUpActive())
         return Idle(1);
     WorstMoment();
     // Known fault: a card grabbed while a run may end the game stays held into the next.
-    if (avoid && board->BoardBusy())
-        return Idle(1);
+    if (avoid && board->BoardBusy() && !WaitUntil([board] { return !board->BoardBusy(); }, 90))
+        return;
     const eng::SceneObject* card =
         queue->firstNextItem->moveTransform ? &queue->firstNextItem->moveTransform->gameObject()
                                             : &queue->firstNextItem->gameObject();
@@ -786,8 +837,6 @@ void RobotPlayer::DragCard(const char* target) {
         game_->MouseRelease(*to);
     referee_.SetHandsFree(true);
     game_->Frame();
-    if (kind == "free")
-        ++turns_;
     if (!expect || !game_->In<States::GameRunningGameState>())
         return;
     if (pulledFar && underFree) {
@@ -812,20 +861,18 @@ void RobotPlayer::TapPlace(bool onFree) {
         return Idle(1);
     WorstMoment();
     auto tiles = TilesWhere(board, [&](Grid::GameGridTile& t) {
-        return t.HasItem() != onFree && game_->PointOfTile(&t).has_value();
+        return t.HasItem() != onFree && TapPoint(&t).has_value();
     });
     Grid::GameGridTile* tile = random_.Pick(tiles);
     if (!tile)
         return Idle(1);
     if (options_.avoidKnownFaults && board->BoardBusy() && !onFree)
         return Idle(1);
-    std::optional<eng::Vec2> at = game_->PointOfTile(tile);
+    std::optional<eng::Vec2> at = TapPoint(tile);
     if (random_.Chance(0.5))
         game_->MouseClick(*at);
     else
         game_->TouchTap(1, *at);
-    if (onFree)
-        ++turns_;
 }
 
 void RobotPlayer::TapItem(bool rewardOnly) {
@@ -834,15 +881,16 @@ void RobotPlayer::TapItem(bool rewardOnly) {
         return Idle(1);
     WorstMoment();
     // Known fault: an item taken mid-run leaves a waiting group of two to merge.
-    if (options_.avoidKnownFaults && board->BoardBusy())
-        return Idle(1);
+    if (options_.avoidKnownFaults && board->BoardBusy() &&
+        !WaitUntil([board] { return !board->BoardBusy(); }, 90))
+        return;
     auto tiles = TilesWhere(board, [&](Grid::GameGridTile& t) {
-        return (rewardOnly ? IsRewardItem(t) : t.HasItem()) && game_->PointOfTile(&t).has_value();
+        return (rewardOnly ? IsRewardItem(t) : t.HasItem()) && TapPoint(&t).has_value();
     });
     Grid::GameGridTile* tile = random_.Pick(tiles);
     if (!tile)
         return Idle(1);
-    std::optional<eng::Vec2> at = game_->PointOfTile(tile);
+    std::optional<eng::Vec2> at = TapPoint(tile);
     if (random_.Chance(0.5))
         game_->MouseClick(*at);
     else
@@ -875,7 +923,7 @@ void RobotPlayer::UsePowerUp() {
     auto tap = [&](Grid::GameGridTile* tile) {
         if (!tile)
             return;
-        if (std::optional<eng::Vec2> at = game_->PointOfTile(tile)) {
+        if (std::optional<eng::Vec2> at = TapPoint(tile)) {
             if (random_.Chance(0.5))
                 game_->MouseClick(*at);
             else
@@ -883,10 +931,10 @@ void RobotPlayer::UsePowerUp() {
         }
     };
     auto withItem = TilesWhere(board, [&](Grid::GameGridTile& t) {
-        return t.HasItem() && game_->PointOfTile(&t).has_value();
+        return t.HasItem() && TapPoint(&t).has_value();
     });
     auto empty = TilesWhere(board, [&](Grid::GameGridTile& t) {
-        return !t.HasItem() && game_->PointOfTile(&t).has_value();
+        return !t.HasItem() && TapPoint(&t).has_value();
     });
     if (!valid) {
         // A target the power-up refuses: an empty tile (Delete, LevelUp, Merge) or a taken

@@ -49,6 +49,9 @@ struct RobotOptions {
     bool trace = false;
     // The data folders go under it (one per run of a seed, and a fresh one after a fault).
     std::filesystem::path dataRoot;
+    // Every launch on this screen size instead of one drawn from a few phone and desktop
+    // sizes.
+    std::optional<eng::Int2> screen;
     // Gestures whose weight is scaled, by name ("drag-free", "back", ...); 0 leaves one out.
     std::vector<std::pair<std::string, double>> weights;
 };
@@ -118,6 +121,7 @@ private:
     void PlayCredits();
     void PlayEnd();
     void PlayRunning();
+    void LeaveGame(bool avoid);
     void DragCard(const char* target);
     void TapPlace(bool onFree);
     void TapItem(bool rewardOnly);
@@ -129,6 +133,9 @@ private:
 
     std::uint64_t Fingerprint();
     bool BoardAtRest();
+    // Where a tap reaches the tile, when the tile is on the screen and not under the
+    // interface.
+    std::optional<eng::Vec2> TapPoint(const Grid::GameGridTile* tile);
     // The tile whose ground lies under a screen point, or null.
     Grid::GameGridTile* TileUnder(eng::Vec2 at);
     std::optional<struct GamePicture> PictureNow();
@@ -140,7 +147,6 @@ private:
     std::filesystem::path dataFolder_;
     int dataFolders_ = 0;
     std::int64_t step_ = 0;
-    std::int64_t turns_ = 0;
     std::int64_t relaunches_ = 0;
     std::int64_t gamesAtRelaunch_ = 0;
     std::size_t faultsSeen_ = 0;

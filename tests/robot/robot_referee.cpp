@@ -21,7 +21,10 @@
 #include "flow/hud/items_queue.h"
 #include "flow/hud/power_up_meter.h"
 #include "flow/hud/score_element.h"
+#include "flow/screens/game_load_game_view.h"
+#include "flow/screens/save_file_element.h"
 #include "flow/states/game_end_state.h"
+#include "flow/states/game_load_game_state.h"
 #include "flow/states/game_main_menu_state.h"
 #include "flow/states/game_running_game_state.h"
 #include "flow/views/game_running_view.h"
@@ -83,13 +86,16 @@ std::string PathOf(const eng::SceneObject* object) {
 }
 
 void CountObjects(const eng::SceneObject& object, int depth, const std::string& prefix,
-                  std::map<std::string, int>& byPart, int& total) {
+                  const std::set<const eng::SceneObject*>& skip, std::map<std::string, int>& byPart,
+                  int& total) {
+    if (skip.count(&object))
+        return;
     ++total;
     std::string name = prefix.empty() ? object.Name() : prefix + "/" + object.Name();
     ++byPart[depth < 2 ? name : prefix];
     for (int i = 0; i < object.ChildCount(); ++i) {
         if (const eng::SceneObject* child = object.Child(i))
-            CountObjects(*child, depth + 1, depth < 2 ? name : prefix, byPart, total);
+            CountObjects(*child, depth + 1, depth < 2 ? name : prefix, skip, byPart, total);
     }
 }
 
@@ -119,10 +125,10 @@ void Referee::Attach(RobotGame& game) {
     diskPeekFrame_ = -1000;
     screen_ = Screen::Other;
     captures_.clear();
-    objectBaseline_.reset();
+    baselineParts_.clear();
     menuHeap_.clear();
     menuSinceFrame_ = -1;
-    gamesAtLastCount_ = gamesEnded_ + static_cast<std::int64_t>(leftGames_.size()) * 0;
+    gameSinceCount_ = false;
     mergeHandler_ = Grid::GameGrid::OnMerge.Add([this](GameTier, GameItemType) { OnMerge(); });
     questHandler_ = Grid::GameGrid::OnQuest.Add([this] {
         ++questsFinished_;
@@ -265,13 +271,36 @@ void Referee::OnFrame() {
             CheckEnteredGame();
         if (now == Screen::Menu)
             menuSinceFrame_ = game_->FrameCount();
+        if (now == Screen::Running)
+            gameSinceCount_ = true;
         screen_ = now;
     }
     CheckCaptures();
     if (screen_ == Screen::Running) {
         CheckScoreAndMeter();
+        CountTurns();
         itemsBefore_ = ItemsOnBoard();
     }
+}
+
+void Referee::CountTurns() {
+    UI::Screens::GameRunningView* view = game_->RunningView();
+    Grid::GameGrid* board = game_->Board();
+    if (!view || !view->itemsQueue || !view->itemsQueue->firstNextItem || !board)
+        return;
+    const void* first = view->itemsQueue->firstNextItem->HeldItem();
+    if (first == firstQueued_)
+        return;
+    if (firstQueued_) {
+        for (const auto& entry : board->Tiles()) {
+            const Grid::GameGridTile* tile = entry.Present();
+            if (tile && tile->HasItem() && tile->SpawnedItem() == firstQueued_) {
+                ++turns_;
+                break;
+            }
+        }
+    }
+    firstQueued_ = first;
 }
 
 void Referee::CheckEnteredGame() {
@@ -575,12 +604,6 @@ bool Referee::DiskCaughtUp() {
                    "session " + session.id.value_or("?") + " is refused: " + *problem);
     }
     const std::string disk = ProfileText(std::move(*stored));
-    if (std::getenv("ROBOT_DEBUG") && !pending_.empty()) {
-        const std::string& m = pending_.back().text;
-        std::size_t at = 0;
-        while (at < m.size() && at < disk.size() && m[at] == disk[at]) ++at;
-        std::fprintf(stderr, "DISK mismatch at %zu of %zu/%zu: mem ...%s... disk ...%s...\n", at, m.size(), disk.size(), m.substr(at > 60 ? at - 60 : 0, 120).c_str(), disk.substr(at > 60 ? at - 60 : 0, 120).c_str());
-    }
     for (std::size_t i = pending_.size(); i-- > 0;) {
         if (pending_[i].text == disk) {
             pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(i) + 1);
@@ -593,21 +616,73 @@ bool Referee::DiskCaughtUp() {
 // ---- the menu after each game
 
 void Referee::CheckMenuAfterGame() {
-    const std::int64_t played = gamesEnded_ + gamesStarted_;
-    if (screen_ != Screen::Menu || played == gamesAtLastCount_ || game_->TransitionOn() ||
-        game_->FrameCount() - menuSinceFrame_ < 150)
+    if (screen_ != Screen::Menu || !gameSinceCount_ || game_->TransitionOn() ||
+        game_->FrameCount() - menuSinceFrame_ < 30)
         return;
-    gamesAtLastCount_ = played;
+    gameSinceCount_ = false;
     ++figures_.menuCounts;
+    // Every object but the last game's tiles (they stay until the next game starts), the
+    // template previews (made once per template, when first read) and the load screen's
+    // slots (one per saved game when it was last shown; checked on their own below).
+    std::set<const eng::SceneObject*> skip;
+    if (Grid::GameGrid* board = game_->Board()) {
+        for (const auto& entry : board->Tiles()) {
+            if (const Grid::GameGridTile* tile = entry.Present())
+                skip.insert(&tile->gameObject());
+        }
+    }
+    if (auto* load = game_->State<States::GameLoadGameState>(); load && load->View()) {
+        UI::Screens::GameLoadGameView& view = *load->View();
+        for (const auto* slot : view.saveFileElements) {
+            if (slot)
+                skip.insert(&slot->gameObject());
+        }
+        if (view.content && view.content->ChildCount() > static_cast<int>(view.saveFileElements.size()) +
+                                                           (view.emptyNotice &&
+                                                            view.emptyNotice->IsChildOf(*view.content)))
+            Report("the menu's objects come back to their count after each game",
+                   "the load screen holds " + std::to_string(view.content->ChildCount()) +
+                       " objects for " + std::to_string(view.saveFileElements.size()) + " slots");
+    }
     std::map<std::string, int> byPart;
     int total = 0;
     eng::Scene& scene = game_->Harness().scene();
     for (int r = 0; r < scene.RootCount(); ++r) {
-        if (const eng::SceneObject* root = scene.Root(r))
-            CountObjects(*root, 0, "", byPart, total);
+        const eng::SceneObject* root = scene.Root(r);
+        if (root && root->Name() != Vornhelm::Databases::kTemplatePreviewRoot)
+            CountObjects(*root, 0, "", skip, byPart, total);
     }
-    (void)total;
+    // A screen's view is made when it is first shown and then kept: a part seen for the
+    // first time joins the count; a part seen before must come back to its count.
+    std::ostringstream changed;
+    for (const auto& [part, count] : byPart) {
+        auto it = baselineParts_.find(part);
+        if (it == baselineParts_.end())
+            baselineParts_[part] = count;
+        else if (it->second != count)
+            changed << " " << part << " " << it->second << "->" << count;
+    }
+    for (const auto& [part, count] : baselineParts_) {
+        if (!byPart.count(part))
+            changed << " " << part << " " << count << "->0";
+    }
+    if (!changed.str().empty()) {
+        Report("the menu's objects come back to their count after each game",
+               "at the menu after game " + std::to_string(menuHeap_.size() + 1) +
+                   " of this launch:" + changed.str());
+        baselineParts_ = byPart;
+    }
     menuHeap_.push_back(HeapInUseBytes());
+    // Memory after each game stays within a few percent of what it was after the second.
+    if (menuHeap_.size() >= 3) {
+        const std::int64_t second = menuHeap_[1];
+        const std::int64_t now = menuHeap_.back();
+        if (static_cast<double>(now) > static_cast<double>(second) * (1.0 + kHeapGrowth))
+            Report("memory stays flat from game to game",
+                   "heap " + std::to_string(now / 1024) + " KiB after game " +
+                       std::to_string(menuHeap_.size()) + " of this launch, " +
+                       std::to_string(second / 1024) + " KiB after game 2");
+    }
 }
 
 }  // namespace robot

@@ -40,6 +40,9 @@ struct RefereeFigures {
 
 class Referee {
 public:
+    // How far the heap at the menu may grow over what it was after the second game.
+    static constexpr double kHeapGrowth = 0.05;
+
     Referee();
     ~Referee();
     Referee(const Referee&) = delete;
@@ -74,6 +77,8 @@ public:
     const RefereeFigures& Figures() const { return figures_; }
     std::int64_t GamesEnded() const { return gamesEnded_; }
     std::int64_t GamesStarted() const { return gamesStarted_; }
+    // Cards placed on the board from the queue.
+    std::int64_t Turns() const { return turns_; }
     // The heap in use at the menu after each game of this launch (bytes), in order.
     const std::vector<std::int64_t>& MenuHeap() const { return menuHeap_; }
 
@@ -104,6 +109,7 @@ private:
     void CheckMenuAfterGame();
     std::string MemoryProfileText();
     int ItemsOnBoard();
+    void CountTurns();
 
     RobotGame* game_ = nullptr;
     std::thread::id mainThread_;
@@ -133,6 +139,10 @@ private:
     std::int64_t questsFinished_ = 0;
     std::int64_t questsFinishedSeen_ = 0;
     bool handsFree_ = true;
+    // The first queued item as last seen: when it changes and stands on a tile, a turn was
+    // played.
+    const void* firstQueued_ = nullptr;
+    std::int64_t turns_ = 0;
     std::int64_t gamesStarted_ = 0;
     std::int64_t gamesEnded_ = 0;
 
@@ -148,9 +158,10 @@ private:
     std::int64_t diskPeekFrame_ = -1000;
 
     // ---- the menu after each game
-    std::int64_t gamesAtLastCount_ = 0;
+    bool gameSinceCount_ = false;
     std::int64_t menuSinceFrame_ = -1;
-    std::optional<int> objectBaseline_;
+    // Objects by part of the scene at the menu after the games of this launch.
+    std::map<std::string, int> baselineParts_;
     std::vector<std::int64_t> menuHeap_;
 
     std::uint64_t mergeHandler_ = 0;
