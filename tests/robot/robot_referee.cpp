@@ -30,6 +30,7 @@
 #include "flow/views/game_running_view.h"
 #include "framework/application/game_application.h"
 #include "framework/databases/template_of.h"
+#include "framework/state/game_base_view.h"
 #include "robot_game.h"
 #include "robot_memory.h"
 #include "save/profile_codec.h"
@@ -85,17 +86,22 @@ std::string PathOf(const eng::SceneObject* object) {
     return path;
 }
 
+// Objects by part of the scene: each root and each child of a root is a part, holding its
+// whole subtree below. Parts headed by a screen's view are marked: a view is made on its
+// screen's first showing and then kept.
 void CountObjects(const eng::SceneObject& object, int depth, const std::string& prefix,
                   const std::set<const eng::SceneObject*>& skip, std::map<std::string, int>& byPart,
-                  int& total) {
+                  std::set<std::string>& views, int& total) {
     if (skip.count(&object))
         return;
     ++total;
     std::string name = prefix.empty() ? object.Name() : prefix + "/" + object.Name();
     ++byPart[depth < 2 ? name : prefix];
+    if (depth < 2 && object.GetComponent<Vornhelm::UI::GameBaseView>())
+        views.insert(name);
     for (int i = 0; i < object.ChildCount(); ++i) {
         if (const eng::SceneObject* child = object.Child(i))
-            CountObjects(*child, depth + 1, depth < 2 ? name : prefix, skip, byPart, total);
+            CountObjects(*child, depth + 1, depth < 2 ? name : prefix, skip, byPart, views, total);
     }
 }
 
@@ -569,7 +575,8 @@ void Referee::CheckDisk() {
     if (pending_.empty())
         return;
     const Pending& oldest = pending_.front();
-    if (game_->FrameCount() - oldest.frame > 600 && RealSeconds() - oldest.realTime > 30.0) {
+    if (game_->FrameCount() - oldest.frame > diskPatienceFrames &&
+        RealSeconds() - oldest.realTime > diskPatienceSeconds) {
         Report("the profile on disk follows every save",
                "the file has not caught up with the profile for " +
                    std::to_string(game_->FrameCount() - oldest.frame) + " frames");
@@ -645,22 +652,27 @@ void Referee::CheckMenuAfterGame() {
                        " objects for " + std::to_string(view.saveFileElements.size()) + " slots");
     }
     std::map<std::string, int> byPart;
+    std::set<std::string> views;
     int total = 0;
     eng::Scene& scene = game_->Harness().scene();
     for (int r = 0; r < scene.RootCount(); ++r) {
         const eng::SceneObject* root = scene.Root(r);
         if (root && root->Name() != Vornhelm::Databases::kTemplatePreviewRoot)
-            CountObjects(*root, 0, "", skip, byPart, total);
+            CountObjects(*root, 0, "", skip, byPart, views, total);
     }
-    // A screen's view is made when it is first shown and then kept: a part seen for the
-    // first time joins the count; a part seen before must come back to its count.
+    // A screen's view seen for the first time joins the count; every other part must come
+    // back to the count it had after the first game.
+    const bool first = baselineParts_.empty();
     std::ostringstream changed;
     for (const auto& [part, count] : byPart) {
         auto it = baselineParts_.find(part);
-        if (it == baselineParts_.end())
+        if (it == baselineParts_.end()) {
+            if (!first && !views.count(part))
+                changed << " " << part << " 0->" << count;
             baselineParts_[part] = count;
-        else if (it->second != count)
+        } else if (it->second != count) {
             changed << " " << part << " " << it->second << "->" << count;
+        }
     }
     for (const auto& [part, count] : baselineParts_) {
         if (!byPart.count(part))

@@ -43,6 +43,11 @@ public:
     // How far the heap at the menu may grow over what it was after the second game.
     static constexpr double kHeapGrowth = 0.05;
 
+    // How long the file on disk may lag the profile in memory, in frames and in real time
+    // (the writer is a thread the fixed clock does not wait for): both must have passed.
+    std::int64_t diskPatienceFrames = 600;
+    double diskPatienceSeconds = 30.0;
+
     Referee();
     ~Referee();
     Referee(const Referee&) = delete;
