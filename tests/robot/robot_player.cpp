@@ -208,11 +208,13 @@ void RobotPlayer::Relaunch(bool freshData) {
     Launch();
 }
 
-void RobotPlayer::Recover() {
-    // After a fault the game may stand on broken ground: start over on a new data folder.
+void RobotPlayer::Recover(bool known) {
+    // After a fault the game may stand on broken ground: a known fault is left behind by
+    // quitting and launching again; after any other the robot starts over on a new data
+    // folder.
     if (game_)
         game_->ReleaseAll();
-    Relaunch(true);
+    Relaunch(!known);
 }
 
 // ---- the loop
@@ -255,10 +257,13 @@ RobotReport RobotPlayer::Play() {
                     static_cast<unsigned long long>(options_.seed), static_cast<long long>(f.step));
             }
             std::fflush(stdout);
+            bool allKnown = true;
+            for (std::size_t i = faultsSeen_; i < referee_.Faults().size(); ++i)
+                allKnown = allKnown && !KnownFault(referee_.Faults()[i]).empty();
             faultsSeen_ = referee_.Faults().size();
             if (options_.stopAtFirstFault)
                 break;
-            Recover();
+            Recover(allKnown);
         }
     }
     RobotReport report;
@@ -809,7 +814,7 @@ void RobotPlayer::DragCard(const char* target) {
     const int framesPer = random_.Between(1, 3);
     // Sometimes the card is held a while at its target, and now and then Back is pressed
     // with a second finger meanwhile.
-    const bool hold = !avoid && random_.Chance(0.12);
+    const bool hold = !avoid && random_.Chance(0.06);
     referee_.SetHandsFree(false);
     if (touch)
         game_->TouchDrag(finger, path, framesPer, false);
@@ -817,7 +822,7 @@ void RobotPlayer::DragCard(const char* target) {
         game_->MouseDrag(path, framesPer, false);
     if (hold) {
         game_->Frames(random_.Between(5, 90));
-        if (random_.Chance(0.3) && view->backButton)
+        if (random_.Chance(0.15) && view->backButton)
             if (auto at = game_->PointOf(&view->backButton->gameObject()))
                 game_->TouchTap(2, *at);
     }

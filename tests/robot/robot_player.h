@@ -100,7 +100,7 @@ private:
     void Launch();
     void Quit();
     void Relaunch(bool freshData);
-    void Recover();
+    void Recover(bool known);
     void ActOnce();
     void Choose(std::vector<Choice> choices);
     double Weight(const char* name, double base) const;

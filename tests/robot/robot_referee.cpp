@@ -133,6 +133,7 @@ void Referee::Attach(RobotGame& game) {
     captures_.clear();
     baselineParts_.clear();
     menuHeap_.clear();
+    heapByShape_.clear();
     menuSinceFrame_ = -1;
     gameSinceCount_ = false;
     mergeHandler_ = Grid::GameGrid::OnMerge.Add([this](GameTier, GameItemType) { OnMerge(); });
@@ -166,6 +167,23 @@ void Referee::Attach(RobotGame& game) {
 void Referee::Detach() {
     if (!game_)
         return;
+    // The player quits: the next launch brings back the stored sessions as they are now. A
+    // game in play at the quit comes back as its last save left it; a game left for the menu
+    // before must not have changed since.
+    if (game_->App().SaveFile) {
+        for (const auto& session : game_->App().SaveFile->levelSessions) {
+            if (!session.id)
+                continue;
+            GamePicture stored = PictureOfSession(session);
+            auto left = leftGames_.find(*session.id);
+            if (*session.id == gameId_ && screen_ == Screen::Running)
+                leftGames_[gameId_] = std::move(stored);
+            else if (left != leftGames_.end() && !(left->second == stored))
+                Report("a resumed game is the game that was left",
+                       "game " + *session.id + " changed after it was left: " +
+                           stored.DifferenceFrom(left->second));
+        }
+    }
     Grid::GameGrid::OnMerge.Remove(mergeHandler_);
     Grid::GameGrid::OnQuest.Remove(questHandler_);
     game_ = nullptr;
@@ -684,17 +702,27 @@ void Referee::CheckMenuAfterGame() {
                    " of this launch:" + changed.str());
         baselineParts_ = byPart;
     }
+    // Memory after each game stays within a few percent of what it was after the second,
+    // compared between menus that hold the same: the screens made so far, and the load
+    // screen's slots with their pictures, which it keeps while hidden.
     menuHeap_.push_back(HeapInUseBytes());
-    // Memory after each game stays within a few percent of what it was after the second.
-    if (menuHeap_.size() >= 3) {
-        const std::int64_t second = menuHeap_[1];
-        const std::int64_t now = menuHeap_.back();
-        if (static_cast<double>(now) > static_cast<double>(second) * (1.0 + kHeapGrowth))
-            Report("memory stays flat from game to game",
-                   "heap " + std::to_string(now / 1024) + " KiB after game " +
-                       std::to_string(menuHeap_.size()) + " of this launch, " +
-                       std::to_string(second / 1024) + " KiB after game 2");
-    }
+    if (menuHeap_.size() < 2)
+        return;
+    std::string shape;
+    for (const std::string& view : views)
+        shape += view + ";";
+    if (auto* load = game_->State<States::GameLoadGameState>(); load && load->View())
+        shape += "slots " + std::to_string(load->View()->saveFileElements.size());
+    auto [reference, added] = heapByShape_.emplace(shape, menuHeap_.back());
+    if (added)
+        return;
+    const std::int64_t now = menuHeap_.back();
+    if (static_cast<double>(now) > static_cast<double>(reference->second) * (1.0 + kHeapGrowth))
+        Report("memory stays flat from game to game",
+               "heap " + std::to_string(now / 1024) + " KiB after game " +
+                   std::to_string(menuHeap_.size()) + " of this launch, " +
+                   std::to_string(reference->second / 1024) +
+                   " KiB after an earlier game at the same menu");
 }
 
 }  // namespace robot

@@ -168,6 +168,8 @@ private:
     // Objects by part of the scene at the menu after the games of this launch.
     std::map<std::string, int> baselineParts_;
     std::vector<std::int64_t> menuHeap_;
+    // The heap at the menu after game 2 or later, by what the menu's scene holds.
+    std::map<std::string, std::int64_t> heapByShape_;
 
     std::uint64_t mergeHandler_ = 0;
     std::uint64_t questHandler_ = 0;

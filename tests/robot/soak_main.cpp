@@ -1,6 +1,7 @@
 // robot_soak: the robot player from the command line, for long soaks and for replays.
 //
 //   robot_soak --seed 7 --seeds 20 --steps 3000        twenty runs, seeds 7 to 26
+//   robot_soak --seed 7 --total-turns 10000            seeds from 7 on until 10000 cards are placed
 //   robot_soak --seed 7 --until 1234 --trace           replays seed 7 up to its step 1234
 //
 // Each run starts on its own data folder under --data (default: a temporary folder). The
@@ -28,6 +29,7 @@ struct Arguments {
     std::int64_t steps = 500;
     std::int64_t turns = 0;
     std::int64_t until = 0;
+    std::int64_t totalTurns = 0;
     bool avoidKnown = false;
     bool knownOk = false;
     bool trace = false;
@@ -41,6 +43,7 @@ struct Arguments {
 void Usage() {
     std::fprintf(stderr,
                  "usage: robot_soak [--seed N] [--seeds K] [--steps N] [--turns N] [--until STEP]\n"
+                 "                  [--total-turns N]\n"
                  "                  [--relaunch P] [--avoid-known] [--known-ok] [--trace]\n"
                  "                  [--stop-at-fault] [--data DIR] [--keep-data] [--weight NAME=X]\n");
 }
@@ -60,6 +63,8 @@ bool Parse(int argc, char** argv, Arguments& a) {
             a.turns = std::atoll(v);
         else if (arg == "--until" && (v = value()))
             a.until = std::atoll(v);
+        else if (arg == "--total-turns" && (v = value()))
+            a.totalTurns = std::atoll(v);
         else if (arg == "--relaunch" && (v = value()))
             a.relaunch = std::atof(v);
         else if (arg == "--data" && (v = value()))
@@ -104,8 +109,13 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     std::int64_t steps = 0, turns = 0, frames = 0, started = 0, ended = 0, relaunches = 0;
     std::int64_t peakKb = 0;
-    int faults = 0, unknown = 0;
+    int faults = 0, unknown = 0, seedsRun = 0;
+    if (args.totalTurns > 0 && args.seeds == 1)
+        args.seeds = 1 << 30;
     for (int k = 0; k < args.seeds; ++k) {
+        if (args.totalTurns > 0 && turns >= args.totalTurns)
+            break;
+        ++seedsRun;
         robot::RobotOptions options;
         options.seed = args.seed + static_cast<std::uint64_t>(k);
         options.steps = args.steps;
@@ -151,7 +161,7 @@ int main(int argc, char** argv) {
         "robot: total: %d seeds from %llu, %lld steps, %lld turns, %lld frames, %lld games "
         "started, %lld ended, %lld relaunches, %d faults (%d not known), peak memory %lld MiB, "
         "%.1f s\n",
-        args.seeds, static_cast<unsigned long long>(args.seed), static_cast<long long>(steps),
+        seedsRun, static_cast<unsigned long long>(args.seed), static_cast<long long>(steps),
         static_cast<long long>(turns), static_cast<long long>(frames),
         static_cast<long long>(started), static_cast<long long>(ended),
         static_cast<long long>(relaunches), faults, unknown, static_cast<long long>(peakKb / 1024),
