@@ -28,9 +28,12 @@ struct Sink {
     Sink() {
         if (const char* env = std::getenv("MARROWFEN_LOG_LEVEL")) {
             std::string_view v(env);
-            if (v == "debug") minimum = static_cast<int>(LogLevel::Debug);
-            if (v == "warning") minimum = static_cast<int>(LogLevel::Warning);
-            if (v == "error") minimum = static_cast<int>(LogLevel::Error);
+            if (v == "debug")
+                minimum = static_cast<int>(LogLevel::Debug);
+            if (v == "warning")
+                minimum = static_cast<int>(LogLevel::Warning);
+            if (v == "error")
+                minimum = static_cast<int>(LogLevel::Error);
         }
     }
 };
@@ -42,10 +45,14 @@ Sink& TheSink() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -91,11 +98,17 @@ void AttachFile(const std::string& path) {
     }
 }
 
-void SetMinimumLevel(LogLevel level) { TheSink().minimum = static_cast<int>(level); }
+void SetMinimumLevel(LogLevel level) {
+    TheSink().minimum = static_cast<int>(level);
+}
 
-LogLevel MinimumLevel() { return static_cast<LogLevel>(TheSink().minimum.load()); }
+LogLevel MinimumLevel() {
+    return static_cast<LogLevel>(TheSink().minimum.load());
+}
 
-int WarningCount() { return TheSink().warnings.load(); }
+int WarningCount() {
+    return TheSink().warnings.load();
+}
 
 void SetObserver(LogLevel from, Observer observer) {
     Sink& sink = TheSink();

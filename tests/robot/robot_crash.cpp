@@ -22,13 +22,12 @@ std::atomic<bool> gWatching{false};
 // Only async-signal-safe calls from here on: the message is made by hand.
 void Say() {
     char line[160];
-    int n = std::snprintf(line, sizeof line,
-                          "\nrobot: DIED seed %llu step %lld; replay with --seed %llu --until "
-                          "%lld\n",
-                          static_cast<unsigned long long>(gSeed.load()),
-                          static_cast<long long>(gStep.load()),
-                          static_cast<unsigned long long>(gSeed.load()),
-                          static_cast<long long>(gStep.load()));
+    int n = std::snprintf(
+        line, sizeof line,
+        "\nrobot: DIED seed %llu step %lld; replay with --seed %llu --until "
+        "%lld\n",
+        static_cast<unsigned long long>(gSeed.load()), static_cast<long long>(gStep.load()),
+        static_cast<unsigned long long>(gSeed.load()), static_cast<long long>(gStep.load()));
     if (n > 0)
         (void)!write(STDERR_FILENO, line, static_cast<std::size_t>(n));
 }

@@ -43,8 +43,7 @@ class RobotGame {
 public:
     // Points the game's data folder at dataFolder (made when missing) and launches; the
     // engine's general random source starts from engineSeed.
-    RobotGame(const std::filesystem::path& dataFolder, std::uint64_t engineSeed,
-              eng::Int2 screen);
+    RobotGame(const std::filesystem::path& dataFolder, std::uint64_t engineSeed, eng::Int2 screen);
     // The player quits: the game's runtime goes, then the engine.
     ~RobotGame();
     RobotGame(const RobotGame&) = delete;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <string_view>
-#include <typeinfo>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <system_error>
+#include <typeinfo>
 
 #include "board/clicky/clicky_reward.h"
 #include "board/game_grid.h"
@@ -19,8 +19,8 @@
 #include "engine/io/date_time.h"
 #include "engine/services/service_panel.h"
 #include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -95,8 +95,8 @@ std::vector<Grid::GameGridTile*> TilesWhere(Grid::GameGrid* board,
 bool IsRewardItem(const Grid::GameGridTile& tile) {
     if (!tile.HasItem())
         return false;
-    auto* reward = tile.SpawnedItem()->gameObject().GetComponentInChildren<Grid::Clicky::ClickyReward>(
-        true);
+    auto* reward =
+        tile.SpawnedItem()->gameObject().GetComponentInChildren<Grid::Clicky::ClickyReward>(true);
     return reward && !reward->claimed;
 }
 
@@ -156,8 +156,8 @@ std::uint64_t RobotPlayer::Fingerprint() {
 
 void RobotPlayer::Launch() {
     if (dataFolder_.empty()) {
-        dataFolder_ = options_.dataRoot /
-                      ("seed-" + std::to_string(options_.seed) + "-" + std::to_string(dataFolders_));
+        dataFolder_ = options_.dataRoot / ("seed-" + std::to_string(options_.seed) + "-" +
+                                           std::to_string(dataFolders_));
         std::error_code ec;
         std::filesystem::remove_all(dataFolder_, ec);
         ++dataFolders_;
@@ -452,7 +452,8 @@ void RobotPlayer::PlayMainMenu() {
     }
     if (view) {
         if (Shown(view->continueButton ? &view->continueButton->gameObject() : nullptr))
-            choices.push_back({"continue", 6.0, [this, view] { PressControl(view->continueButton); }});
+            choices.push_back(
+                {"continue", 6.0, [this, view] { PressControl(view->continueButton); }});
         choices.push_back({"new", 3.0, [this, view] { PressControl(view->newButton); }});
         choices.push_back({"load", 2.0, [this, view] { PressControl(view->loadButton); }});
         choices.push_back({"options", 1.0, [this, view] { PressControl(view->optionsButton); }});
@@ -483,8 +484,10 @@ void RobotPlayer::PlayLoad() {
     auto* view = game_->State<States::GameLoadGameState>()->View();
     std::vector<Choice> choices;
     if (view && Shown(view->deletePopup)) {
-        choices.push_back({"delete-confirm", 2.0, [this, view] { PressControl(view->deleteButton); }});
-        choices.push_back({"delete-cancel", 1.0, [this, view] { PressControl(view->cancelButton); }});
+        choices.push_back(
+            {"delete-confirm", 2.0, [this, view] { PressControl(view->deleteButton); }});
+        choices.push_back(
+            {"delete-cancel", 1.0, [this, view] { PressControl(view->cancelButton); }});
     } else if (view) {
         std::vector<UI::Elements::SaveFileElement*> slots;
         for (auto* slot : view->saveFileElements) {
@@ -492,23 +495,21 @@ void RobotPlayer::PlayLoad() {
                 slots.push_back(slot);
         }
         if (!slots.empty()) {
-            choices.push_back({"load-slot", 3.0, [this, slots] {
-                                   PressControl(random_.Pick(slots)->slotButton);
-                               }});
-            choices.push_back({"remove-slot", 1.5, [this, slots] {
-                                   PressControl(random_.Pick(slots)->removeButton);
-                               }});
+            choices.push_back({"load-slot", 3.0,
+                               [this, slots] { PressControl(random_.Pick(slots)->slotButton); }});
+            choices.push_back({"remove-slot", 1.5,
+                               [this, slots] { PressControl(random_.Pick(slots)->removeButton); }});
         }
         if (view->content && view->saveFileElements.size() > 2) {
-            choices.push_back({"scroll-slots", 0.8, [this, view] {
-                                   std::optional<eng::Vec2> at = game_->PointOf(view->content);
-                                   if (!at)
-                                       return Idle(1);
-                                   float dy = random_.Between(-400.0f, 400.0f);
-                                   game_->TouchDrag(5, {*at, *at + eng::Vec2(0, dy * 0.5f),
-                                                        *at + eng::Vec2(0, dy)},
-                                                    2);
-                               }});
+            choices.push_back(
+                {"scroll-slots", 0.8, [this, view] {
+                     std::optional<eng::Vec2> at = game_->PointOf(view->content);
+                     if (!at)
+                         return Idle(1);
+                     float dy = random_.Between(-400.0f, 400.0f);
+                     game_->TouchDrag(
+                         5, {*at, *at + eng::Vec2(0, dy * 0.5f), *at + eng::Vec2(0, dy)}, 2);
+                 }});
         }
     }
     choices.push_back({"back", 1.2, [this] { Back(); }});
@@ -521,9 +522,8 @@ void RobotPlayer::PlayOptions() {
     std::vector<Choice> choices;
     if (view) {
         if (!view->tabButtons.empty())
-            choices.push_back({"options-tab", 2.0, [this, view] {
-                                   PressControl(random_.Pick(view->tabButtons));
-                               }});
+            choices.push_back({"options-tab", 2.0,
+                               [this, view] { PressControl(random_.Pick(view->tabButtons)); }});
         std::vector<Vornhelm::Options::OptionsElement*> shown;
         for (const auto* list : {&view->audioSettings, &view->videoSettings, &view->gameSettings,
                                  &view->uiSettings, &view->languageSettings}) {
@@ -534,25 +534,24 @@ void RobotPlayer::PlayOptions() {
             }
         }
         if (!shown.empty()) {
-            choices.push_back({"option", 4.0, [this, shown] {
-                                   auto* element = random_.Pick(shown);
-                                   eng::ui::Selectable* control = element->Control();
-                                   if (auto* slider = dynamic_cast<eng::ui::Slider*>(control)) {
-                                       auto corners = eng::ui::RectOf(slider->gameObject())
-                                                          ->WorldCorners();
-                                       float y = (corners[0].y + corners[2].y) * 0.5f;
-                                       float x0 = corners[0].x, x1 = corners[2].x;
-                                       eng::Vec2 a(x0 + (x1 - x0) * random_.Between(0.05f, 0.95f), y);
-                                       eng::Vec2 b(x0 + (x1 - x0) * random_.Between(0.05f, 0.95f), y);
-                                       game_->MouseDrag({a, (a + b) * 0.5f, b}, 2);
-                                   } else {
-                                       PressControl(control);
-                                   }
-                               }});
+            choices.push_back(
+                {"option", 4.0, [this, shown] {
+                     auto* element = random_.Pick(shown);
+                     eng::ui::Selectable* control = element->Control();
+                     if (auto* slider = dynamic_cast<eng::ui::Slider*>(control)) {
+                         auto corners = eng::ui::RectOf(slider->gameObject())->WorldCorners();
+                         float y = (corners[0].y + corners[2].y) * 0.5f;
+                         float x0 = corners[0].x, x1 = corners[2].x;
+                         eng::Vec2 a(x0 + (x1 - x0) * random_.Between(0.05f, 0.95f), y);
+                         eng::Vec2 b(x0 + (x1 - x0) * random_.Between(0.05f, 0.95f), y);
+                         game_->MouseDrag({a, (a + b) * 0.5f, b}, 2);
+                     } else {
+                         PressControl(control);
+                     }
+                 }});
         }
-        choices.push_back({"restore-defaults", 0.3, [this, view] {
-                               PressControl(view->restoreDefaultButton);
-                           }});
+        choices.push_back(
+            {"restore-defaults", 0.3, [this, view] { PressControl(view->restoreDefaultButton); }});
     }
     choices.push_back({"back", 1.0, [this] { Back(); }});
     choices.push_back({"idle", 0.3, [this] { Idle(random_.Between(1, 20)); }});
@@ -572,13 +571,11 @@ void RobotPlayer::PlayEnd() {
     std::vector<Choice> choices;
     if (view) {
         choices.push_back({"restart", 3.0, [this, view] { PressControl(view->restartButton); }});
-        choices.push_back({"end-to-menu", 2.0, [this, view] {
-                               PressControl(view->returnToMenuButton);
-                           }});
+        choices.push_back(
+            {"end-to-menu", 2.0, [this, view] { PressControl(view->returnToMenuButton); }});
         if (Shown(view->leaderboardButton ? &view->leaderboardButton->gameObject() : nullptr))
-            choices.push_back({"leaderboard", 0.4, [this, view] {
-                                   PressControl(view->leaderboardButton);
-                               }});
+            choices.push_back(
+                {"leaderboard", 0.4, [this, view] { PressControl(view->leaderboardButton); }});
     }
     choices.push_back({"menu-escape", 0.3, [this] { game_->Key(eng::Key::Escape); }});
     choices.push_back({"tap-anywhere", 0.3, [this] { TapAnywhere(); }});
@@ -638,22 +635,20 @@ void RobotPlayer::PlayRunning() {
     const bool avoid = options_.avoidKnownFaults;
     std::vector<Choice> choices;
     const bool panelOpen = view->powerUpSelection && Shown(&view->powerUpSelection->gameObject());
-    const bool tutorialBox =
-        view->tutorial && view->tutorial->tutorialBoxCanvas &&
-        Shown(&view->tutorial->tutorialBoxCanvas->gameObject()) && view->tutorial->continueButton;
+    const bool tutorialBox = view->tutorial && view->tutorial->tutorialBoxCanvas &&
+                             Shown(&view->tutorial->tutorialBoxCanvas->gameObject()) &&
+                             view->tutorial->continueButton;
     const bool clickCards = GlobalOptions::GetBool(OptionsType::ClickCards);
 
     if (panelOpen)
         choices.push_back({"reward", 6.0, [this] { ChooseReward(); }});
     if (tutorialBox)
-        choices.push_back({"tutorial-continue", 6.0, [this, view] {
-                               PressControl(view->tutorial->continueButton);
-                           }});
+        choices.push_back({"tutorial-continue", 6.0,
+                           [this, view] { PressControl(view->tutorial->continueButton); }});
     if (view->endGamePrompt && Shown(&view->endGamePrompt->gameObject()) &&
         view->endGamePrompt->endgameButton)
-        choices.push_back({"end-prompt", 2.0, [this, view] {
-                               PressControl(view->endGamePrompt->endgameButton);
-                           }});
+        choices.push_back({"end-prompt", 2.0,
+                           [this, view] { PressControl(view->endGamePrompt->endgameButton); }});
     choices.push_back({"drag-free", 9.0, [this] { DragCard("free"); }});
     choices.push_back({"drag-taken", 1.2, [this] { DragCard("taken"); }});
     choices.push_back({"drag-off-board", 0.6, [this] { DragCard("off"); }});
@@ -670,16 +665,13 @@ void RobotPlayer::PlayRunning() {
                        }});
     choices.push_back({"turn-key", 0.5, [this] { TurnByKey(); }});
     choices.push_back({"pan", 0.6, [this] { Pan(); }});
-    choices.push_back({"pinch", 0.3, [this] {
-                           eng::Vec2 c(float(game_->Screen().x) * 0.5f,
-                                       float(game_->Screen().y) * 0.5f);
-                           float d0 = random_.Between(150.0f, 500.0f);
-                           game_->Pinch(c, d0, d0 + random_.Between(-120.0f, 160.0f),
-                                        random_.Between(2, 10));
-                       }});
-    choices.push_back({"wheel", 0.4, [this] {
-                           game_->Wheel(random_.Chance(0.5) ? 1.0f : -1.0f);
-                       }});
+    choices.push_back(
+        {"pinch", 0.3, [this] {
+             eng::Vec2 c(float(game_->Screen().x) * 0.5f, float(game_->Screen().y) * 0.5f);
+             float d0 = random_.Between(150.0f, 500.0f);
+             game_->Pinch(c, d0, d0 + random_.Between(-120.0f, 160.0f), random_.Between(2, 10));
+         }});
+    choices.push_back({"wheel", 0.4, [this] { game_->Wheel(random_.Chance(0.5) ? 1.0f : -1.0f); }});
     const bool armed = board->PowerUpActive();
     if (!(avoid && armed)) {
         choices.push_back({"back", 0.15, [this, avoid] { LeaveGame(avoid); }});
@@ -698,7 +690,8 @@ void RobotPlayer::LeaveGame(bool avoid) {
         UI::Elements::PowerUps& bar = *view->powerUps;
         std::vector<UI::Elements::PowerUpElement*> buttons{bar.movePowerUp, bar.deletePowerUp,
                                                            bar.levelUpPowerUp, bar.mergePowerUp};
-        if (UI::Elements::PowerUpElement* button = random_.Pick(buttons); button && !button->selected)
+        if (UI::Elements::PowerUpElement* button = random_.Pick(buttons);
+            button && !button->selected)
             PressControl(button->button);
     }
     Back();
@@ -723,9 +716,9 @@ void RobotPlayer::LeaveGame(bool avoid) {
             return glm::distance(*game_->PointOfTile(a), middle) >
                    glm::distance(*game_->PointOfTile(b), middle);
         });
-        Grid::GameGridTile* tile = tiles.empty()             ? nullptr
-                                   : random_.Chance(0.6)     ? tiles.front()
-                                                             : random_.Pick(tiles);
+        Grid::GameGridTile* tile = tiles.empty()         ? nullptr
+                                   : random_.Chance(0.6) ? tiles.front()
+                                                         : random_.Pick(tiles);
         if (tile && random_.Chance(0.8)) {
             eng::Vec2 at = *game_->PointOfTile(tile);
             if (random_.Chance(0.5))
@@ -754,9 +747,9 @@ void RobotPlayer::DragCard(const char* target) {
     // Known fault: a card grabbed while a run may end the game stays held into the next.
     if (avoid && board->BoardBusy() && !WaitUntil([board] { return !board->BoardBusy(); }, 90))
         return;
-    const eng::SceneObject* card =
-        queue->firstNextItem->moveTransform ? &queue->firstNextItem->moveTransform->gameObject()
-                                            : &queue->firstNextItem->gameObject();
+    const eng::SceneObject* card = queue->firstNextItem->moveTransform
+                                       ? &queue->firstNextItem->moveTransform->gameObject()
+                                       : &queue->firstNextItem->gameObject();
     std::optional<eng::Vec2> from = game_->PointOf(card);
     if (!from)
         return Idle(1);
@@ -935,12 +928,10 @@ void RobotPlayer::UsePowerUp() {
                 game_->TouchTap(1, *at);
         }
     };
-    auto withItem = TilesWhere(board, [&](Grid::GameGridTile& t) {
-        return t.HasItem() && TapPoint(&t).has_value();
-    });
-    auto empty = TilesWhere(board, [&](Grid::GameGridTile& t) {
-        return !t.HasItem() && TapPoint(&t).has_value();
-    });
+    auto withItem = TilesWhere(
+        board, [&](Grid::GameGridTile& t) { return t.HasItem() && TapPoint(&t).has_value(); });
+    auto empty = TilesWhere(
+        board, [&](Grid::GameGridTile& t) { return !t.HasItem() && TapPoint(&t).has_value(); });
     if (!valid) {
         // A target the power-up refuses: an empty tile (Delete, LevelUp, Merge) or a taken
         // target for Move. At rest, nothing may change.
@@ -1027,7 +1018,8 @@ void RobotPlayer::Pan() {
     // A finger dragged across the board, away from the interface.
     eng::Vec2 size(float(game_->Screen().x), float(game_->Screen().y));
     eng::Vec2 from(random_.Between(0.3f, 0.7f) * size.x, random_.Between(0.35f, 0.65f) * size.y);
-    eng::Vec2 to = from + eng::Vec2(random_.Between(-300.0f, 300.0f), random_.Between(-300.0f, 300.0f));
+    eng::Vec2 to =
+        from + eng::Vec2(random_.Between(-300.0f, 300.0f), random_.Between(-300.0f, 300.0f));
     std::vector<eng::Vec2> path;
     const int points = random_.Between(3, 10);
     for (int i = 0; i <= points; ++i)

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <sstream>
-#include <cstdio>
-#include <cstdlib>
 
 #include "board/game_grid.h"
 #include "board/game_grid_tile.h"
@@ -154,9 +154,9 @@ void Referee::Attach(RobotGame& game) {
                 }
                 if (tile && ItemText(*tile) == quest)
                     continue;
-                Report("quests change only when finished",
-                       "the open quest " + quest + " on " + cell + " became " + it->second +
-                           " when another quest was finished");
+                Report("quests change only when finished", "the open quest " + quest + " on " +
+                                                               cell + " became " + it->second +
+                                                               " when another quest was finished");
             }
             quests_ = std::move(now);
             questsFinishedSeen_ = questsFinished_;
@@ -180,8 +180,8 @@ void Referee::Detach() {
                 leftGames_[gameId_] = std::move(stored);
             else if (left != leftGames_.end() && !(left->second == stored))
                 Report("a resumed game is the game that was left",
-                       "game " + *session.id + " changed after it was left: " +
-                           stored.DifferenceFrom(left->second));
+                       "game " + *session.id +
+                           " changed after it was left: " + stored.DifferenceFrom(left->second));
         }
     }
     Grid::GameGrid::OnMerge.Remove(mergeHandler_);
@@ -399,8 +399,7 @@ void Referee::CheckScoreAndMeter() {
         const float current = view->powerUpMeter->current;
         if (goal > 0.0f && current > goal)
             Report("the meter never passes its goal",
-                   "game " + gameId_ + ": " + std::to_string(current) + "/" +
-                       std::to_string(goal));
+                   "game " + gameId_ + ": " + std::to_string(current) + "/" + std::to_string(goal));
     }
 }
 
@@ -453,9 +452,9 @@ void Referee::CheckItems() {
             continue;
         auto under = tile->gameObject().GetComponentsInChildren<Grid::Tier::GameTierItem>(true);
         if (under.size() > 1)
-            Report("a tile holds at most one item",
-                   "tile " + CellName(entry.key) + " holds " + std::to_string(under.size()) +
-                       " item objects");
+            Report("a tile holds at most one item", "tile " + CellName(entry.key) + " holds " +
+                                                        std::to_string(under.size()) +
+                                                        " item objects");
         if (tile->HasItem()) {
             owned.insert(tile->SpawnedItem());
             if (std::find(under.begin(), under.end(), tile->SpawnedItem()) == under.end())
@@ -662,9 +661,10 @@ void Referee::CheckMenuAfterGame() {
             if (slot)
                 skip.insert(&slot->gameObject());
         }
-        if (view.content && view.content->ChildCount() > static_cast<int>(view.saveFileElements.size()) +
-                                                           (view.emptyNotice &&
-                                                            view.emptyNotice->IsChildOf(*view.content)))
+        if (view.content &&
+            view.content->ChildCount() >
+                static_cast<int>(view.saveFileElements.size()) +
+                    (view.emptyNotice && view.emptyNotice->IsChildOf(*view.content)))
             Report("the menu's objects come back to their count after each game",
                    "the load screen holds " + std::to_string(view.content->ChildCount()) +
                        " objects for " + std::to_string(view.saveFileElements.size()) + " slots");

@@ -6,10 +6,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/game_grid.h"
@@ -42,15 +42,15 @@ using Grid::Enums::GameTier;
 
 std::string Describe(const robot::RobotReport& report) {
     char line[256];
-    std::snprintf(line, sizeof line,
-                  "seed %llu: %lld steps, %lld turns, %lld games started, %lld ended, %lld "
-                  "relaunches, %lld saves and %lld resumes checked, %.1f s",
-                  static_cast<unsigned long long>(report.seed), static_cast<long long>(report.steps),
-                  static_cast<long long>(report.turns), static_cast<long long>(report.gamesStarted),
-                  static_cast<long long>(report.gamesEnded),
-                  static_cast<long long>(report.relaunches),
-                  static_cast<long long>(report.figures.savesChecked),
-                  static_cast<long long>(report.figures.resumesChecked), report.wallSeconds);
+    std::snprintf(
+        line, sizeof line,
+        "seed %llu: %lld steps, %lld turns, %lld games started, %lld ended, %lld "
+        "relaunches, %lld saves and %lld resumes checked, %.1f s",
+        static_cast<unsigned long long>(report.seed), static_cast<long long>(report.steps),
+        static_cast<long long>(report.turns), static_cast<long long>(report.gamesStarted),
+        static_cast<long long>(report.gamesEnded), static_cast<long long>(report.relaunches),
+        static_cast<long long>(report.figures.savesChecked),
+        static_cast<long long>(report.figures.resumesChecked), report.wallSeconds);
     return line;
 }
 
@@ -288,7 +288,6 @@ TEST_F(RefereeTest, AProfileOnDiskThatDoesNotLoadOrLagsIsAFault) {
     G().Frames(30);
     Step();
     EXPECT_TRUE(Reported("the profile on disk loads"));
-
 }
 
 TEST_F(RefereeTest, AResumedGameThatIsNotTheGameLeftIsAFault) {

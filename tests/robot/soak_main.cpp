@@ -41,11 +41,12 @@ struct Arguments {
 };
 
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: robot_soak [--seed N] [--seeds K] [--steps N] [--turns N] [--until STEP]\n"
-                 "                  [--total-turns N]\n"
-                 "                  [--relaunch P] [--avoid-known] [--known-ok] [--trace]\n"
-                 "                  [--stop-at-fault] [--data DIR] [--keep-data] [--weight NAME=X]\n");
+    std::fprintf(
+        stderr,
+        "usage: robot_soak [--seed N] [--seeds K] [--steps N] [--turns N] [--until STEP]\n"
+        "                  [--total-turns N]\n"
+        "                  [--relaunch P] [--avoid-known] [--known-ok] [--trace]\n"
+        "                  [--stop-at-fault] [--data DIR] [--keep-data] [--weight NAME=X]\n");
 }
 
 bool Parse(int argc, char** argv, Arguments& a) {
