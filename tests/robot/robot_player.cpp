@@ -392,13 +392,17 @@ void RobotPlayer::PressControl(const eng::ui::Selectable* control) {
     Press(control ? &control->gameObject() : nullptr);
 }
 
-void RobotPlayer::TapAnywhere() {
-    eng::Vec2 at(random_.Between(2.0f, float(game_->Screen().x) - 2.0f),
-                 random_.Between(2.0f, float(game_->Screen().y) - 2.0f));
+void RobotPlayer::Tap(eng::Vec2 at, int finger) {
     if (random_.Chance(0.5))
         game_->MouseClick(at);
     else
-        game_->TouchTap(4, at);
+        game_->TouchTap(finger, at);
+}
+
+void RobotPlayer::TapAnywhere() {
+    eng::Vec2 at(random_.Between(2.0f, float(game_->Screen().x) - 2.0f),
+                 random_.Between(2.0f, float(game_->Screen().y) - 2.0f));
+    Tap(at, 4);
 }
 
 void RobotPlayer::Back() {
@@ -721,10 +725,7 @@ void RobotPlayer::LeaveGame(bool avoid) {
                                                          : random_.Pick(tiles);
         if (tile && random_.Chance(0.8)) {
             eng::Vec2 at = *game_->PointOfTile(tile);
-            if (random_.Chance(0.5))
-                game_->MouseClick(at);
-            else
-                game_->TouchTap(1, at);
+            Tap(at, 1);
         } else {
             TapAnywhere();
         }
@@ -867,10 +868,7 @@ void RobotPlayer::TapPlace(bool onFree) {
     if (options_.avoidKnownFaults && board->BoardBusy() && !onFree)
         return Idle(1);
     std::optional<eng::Vec2> at = TapPoint(tile);
-    if (random_.Chance(0.5))
-        game_->MouseClick(*at);
-    else
-        game_->TouchTap(1, *at);
+    Tap(*at, 1);
 }
 
 void RobotPlayer::TapItem(bool rewardOnly) {
@@ -889,10 +887,7 @@ void RobotPlayer::TapItem(bool rewardOnly) {
     if (!tile)
         return Idle(1);
     std::optional<eng::Vec2> at = TapPoint(tile);
-    if (random_.Chance(0.5))
-        game_->MouseClick(*at);
-    else
-        game_->TouchTap(1, *at);
+    Tap(*at, 1);
 }
 
 void RobotPlayer::UsePowerUp() {
@@ -922,10 +917,7 @@ void RobotPlayer::UsePowerUp() {
         if (!tile)
             return;
         if (std::optional<eng::Vec2> at = TapPoint(tile)) {
-            if (random_.Chance(0.5))
-                game_->MouseClick(*at);
-            else
-                game_->TouchTap(1, *at);
+            Tap(*at, 1);
         }
     };
     auto withItem = TilesWhere(

@@ -112,6 +112,8 @@ private:
     // ---- gestures
     void Press(const eng::SceneObject* object);
     void PressControl(const eng::ui::Selectable* control);
+    // A tap by mouse or by a finger, either as likely.
+    void Tap(eng::Vec2 at, int finger = 1);
     void TapAnywhere();
     void Back();
     void PlayMainMenu();
