@@ -24,7 +24,9 @@ using Grid::Enums::GameItemType;
 using Grid::Enums::GameTier;
 
 std::string ItemText(GameItemType type, GameTier tier) {
-    return (type == GameItemType::Village ? "V" : "O") + std::to_string(static_cast<int>(tier));
+    std::string text(1, type == GameItemType::Village ? 'V' : 'O');
+    text += std::to_string(static_cast<int>(tier));
+    return text;
 }
 
 std::string CellText(int x, int y) {
@@ -52,13 +54,13 @@ GamePicture PictureOfGame(const Grid::GameGrid& board, const UI::Screens::GameRu
         std::string cell = CellText(entry.key.x, entry.key.y);
         if (tile->HasItem()) {
             const Grid::Tier::GameTierItem* item = tile->SpawnedItem();
-            cell += " " + ItemText(item->type, item->tier);
+            cell.append(" ").append(ItemText(item->type, item->tier));
             if (item->bonus && item->bonus->ActiveSelf())
                 cell += "+";
         }
         if (tile->HasQuest()) {
             Save::Structs::SaveQuest quest = tile->SpawnedQuest()->GetQuestData();
-            cell += " ?" + ItemText(quest.type, quest.tier);
+            cell.append(" ?").append(ItemText(quest.type, quest.tier));
         }
         picture.cells.push_back(std::move(cell));
     }
@@ -98,12 +100,12 @@ GamePicture PictureOfSession(const Save::Structs::SaveSession& session) {
     for (const auto& tile : session.tiles) {
         std::string cell = CellText(tile.position.x, tile.position.y);
         if (auto it = items.find({tile.position.x, tile.position.y}); it != items.end()) {
-            cell += " " + ItemText(it->second->type, it->second->tier);
+            cell.append(" ").append(ItemText(it->second->type, it->second->tier));
             if (it->second->bonus)
                 cell += "+";
         }
         if (auto it = quests.find({tile.position.x, tile.position.y}); it != quests.end())
-            cell += " ?" + ItemText(it->second->type, it->second->tier);
+            cell.append(" ?").append(ItemText(it->second->type, it->second->tier));
         picture.cells.push_back(std::move(cell));
     }
     for (const auto& item : session.itemQueue)

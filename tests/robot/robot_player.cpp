@@ -115,10 +115,6 @@ std::string KnownFault(const Fault& fault) {
         return "a refused drop also counts as a tap of the armed power-up";
     if (fault.check == "board input works while no card is held")
         return "a card held when the game ends freezes the next game";
-    if (fault.check == "merges join three or more")
-        return "a group waiting in a pass merges with two items left";
-    if (fault.check == "quests change only when finished")
-        return "a new quest can overwrite an open one";
     if (fault.check == "the meter never passes its goal")
         return "two goals reached before the player chooses give one reward";
     return "";
@@ -865,8 +861,6 @@ void RobotPlayer::TapPlace(bool onFree) {
     Grid::GameGridTile* tile = random_.Pick(tiles);
     if (!tile)
         return Idle(1);
-    if (options_.avoidKnownFaults && board->BoardBusy() && !onFree)
-        return Idle(1);
     std::optional<eng::Vec2> at = TapPoint(tile);
     Tap(*at, 1);
 }
@@ -876,10 +870,6 @@ void RobotPlayer::TapItem(bool rewardOnly) {
     if (!board)
         return Idle(1);
     WorstMoment();
-    // Known fault: an item taken mid-run leaves a waiting group of two to merge.
-    if (options_.avoidKnownFaults && board->BoardBusy() &&
-        !WaitUntil([board] { return !board->BoardBusy(); }, 90))
-        return;
     auto tiles = TilesWhere(board, [&](Grid::GameGridTile& t) {
         return (rewardOnly ? IsRewardItem(t) : t.HasItem()) && TapPoint(&t).has_value();
     });

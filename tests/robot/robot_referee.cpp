@@ -16,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/io/files.h"
+#include "engine/render/particle_system.h"
 #include "flow/game/session_check.h"
 #include "flow/hud/draggable_element.h"
 #include "flow/hud/items_queue.h"
@@ -37,6 +38,7 @@
 #include "save/profile_paths.h"
 #include "save/save_file.h"
 #include "save/save_file_snapshot.h"
+#include "world/effects/game_visual_effect_manager.h"
 
 namespace robot {
 
@@ -639,6 +641,30 @@ bool Referee::DiskCaughtUp() {
 
 // ---- the menu after each game
 
+void Referee::CheckEffectPools(const Vornhelm::Managers::GameVisualEffectManager& effects) {
+    using Effects = Vornhelm::Managers::GameVisualEffectManager;
+    std::map<std::string, const Effects::ParticlePool*> pools;
+    for (int type = 0; type <= static_cast<int>(Effects::VisualEffectType::LeafExplosion); ++type) {
+        if (const auto* pool = effects.PoolFor(static_cast<Effects::VisualEffectType>(type)))
+            pools[Vornhelm::Managers::detail::TemplateName(pool->Prefab().Ref())] = pool;
+    }
+    // A pooled effect is waiting in its pool or out with a play that will hand it back.
+    eng::Scene& scene = game_->Harness().scene();
+    for (int r = 0; r < scene.RootCount(); ++r) {
+        const eng::SceneObject* root = scene.Root(r);
+        if (!root)
+            continue;
+        for (const auto* system : root->GetComponentsInChildren<eng::ParticleSystem>(true)) {
+            auto pool = pools.find(system->gameObject().Name());
+            if (pool == pools.end() || pool->second->IsWaiting(system) || effects.IsPlaying(system))
+                continue;
+            Report("every pooled effect comes back to its pool",
+                   "the effect " + PathOf(&system->gameObject()) +
+                       " is neither back in its pool nor playing");
+        }
+    }
+}
+
 void Referee::CheckMenuAfterGame() {
     if (screen_ != Screen::Menu || !gameSinceCount_ || game_->TransitionOn() ||
         game_->FrameCount() - menuSinceFrame_ < 30)
@@ -646,14 +672,21 @@ void Referee::CheckMenuAfterGame() {
     gameSinceCount_ = false;
     ++figures_.menuCounts;
     // Every object but the last game's tiles (they stay until the next game starts), the
-    // template previews (made once per template, when first read) and the load screen's
-    // slots (one per saved game when it was last shown; checked on their own below).
+    // template previews (made once per template, when first read), the effect pools (they
+    // grow to the most effects that ever played at once) and the load screen's slots (one
+    // per saved game when it was last shown). The pools and the slots are checked on their
+    // own: every pooled effect is back or still playing, and the slots hold nothing more.
     std::set<const eng::SceneObject*> skip;
     if (Grid::GameGrid* board = game_->Board()) {
         for (const auto& entry : board->Tiles()) {
             if (const Grid::GameGridTile* tile = entry.Present())
                 skip.insert(&tile->gameObject());
         }
+    }
+    using Effects = Vornhelm::Managers::GameVisualEffectManager;
+    if (Effects* effects = Effects::Instance()) {
+        skip.insert(&effects->gameObject());
+        CheckEffectPools(*effects);
     }
     if (auto* load = game_->State<States::GameLoadGameState>(); load && load->View()) {
         UI::Screens::GameLoadGameView& view = *load->View();

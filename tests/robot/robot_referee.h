@@ -17,6 +17,10 @@
 #include "engine/base/log.h"
 #include "robot_picture.h"
 
+namespace Vornhelm::Managers {
+class GameVisualEffectManager;
+}
+
 namespace robot {
 
 class RobotGame;
@@ -112,6 +116,7 @@ private:
     // Notes a new version of the profile in memory, which the disk must catch up with.
     void TrackMemory();
     void CheckMenuAfterGame();
+    void CheckEffectPools(const Vornhelm::Managers::GameVisualEffectManager& effects);
     std::string MemoryProfileText();
     int ItemsOnBoard();
     void CountTurns();

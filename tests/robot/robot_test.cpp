@@ -19,6 +19,7 @@
 #include "engine/core/scene.h"
 #include "engine/io/atomic_write.h"
 #include "engine/io/files.h"
+#include "engine/render/particle_system.h"
 #include "flow/hud/power_up_meter.h"
 #include "flow/hud/score_element.h"
 #include "flow/screens/menu_views.h"
@@ -34,6 +35,7 @@
 #include "save/profile_paths.h"
 #include "save/save_file.h"
 #include "support/temp_data_dir.h"
+#include "world/effects/game_visual_effect_manager.h"
 
 namespace {
 
@@ -61,9 +63,8 @@ robot::RobotReport Soak(std::uint64_t seed, std::int64_t steps, const test::Temp
     options.dataRoot = data.path();
     // Leaves out, until their mends are in, the gestures that run into faults known and being
     // mended elsewhere (see KnownFault): Back while a power-up is armed and any input while a
-    // game is being left; card drags while a power-up is armed; grabbing the card while the
-    // board resolves merges, holding it, and Back with a second finger while it is held; and
-    // item taps while the board resolves merges.
+    // game is being left; card drags while a power-up is armed; and grabbing the card while
+    // the board resolves merges, holding it, and Back with a second finger while it is held.
     options.avoidKnownFaults = true;
     robot::RobotPlayer player(options);
     return player.Play();
@@ -156,9 +157,9 @@ protected:
             checks.push_back(f.check + ": " + f.detail);
         return checks;
     }
-    bool Reported(const std::string& check) {
+    bool Reported(const std::string& check, const std::string& detail = "") {
         for (const robot::Fault& f : R().Faults()) {
-            if (f.check == check)
+            if (f.check == check && f.detail.find(detail) != std::string::npos)
                 return true;
         }
         return false;
@@ -309,11 +310,18 @@ TEST_F(RefereeTest, AnObjectLeftBehindAndMemoryThatGrowsAreFaults) {
     Leave();
     EXPECT_TRUE(Found().empty()) << Found().front();
     G().Harness().scene().Create("Left behind");
+    // An effect of a pool's template that is neither waiting in the pool nor playing.
+    using Effects = Vornhelm::Managers::GameVisualEffectManager;
+    const auto* pool = Effects::Instance()->PoolFor(Effects::VisualEffectType::LeafExplosion);
+    ASSERT_NE(pool, nullptr);
+    ASSERT_NE(pool->Prefab().Instantiate(nullptr), nullptr);
     // Held past the third game: a tenth of the heap.
     std::vector<char> held(static_cast<std::size_t>(robot::HeapInUseBytes() / 10), 1);
     StartGame(1);
     Leave();
-    EXPECT_TRUE(Reported("the menu's objects come back to their count after each game"));
+    EXPECT_TRUE(
+        Reported("the menu's objects come back to their count after each game", "Left behind"));
+    EXPECT_TRUE(Reported("every pooled effect comes back to its pool"));
     EXPECT_TRUE(Reported("memory stays flat from game to game"));
     EXPECT_EQ(held.back(), 1);
 }
