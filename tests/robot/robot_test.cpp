@@ -79,7 +79,7 @@ TEST(RobotSoak, WholeGamesKeepEveryInvariantAfterEveryStep) {
     const std::vector<std::uint64_t> seeds =
         sanitizer ? std::vector<std::uint64_t>{11} : std::vector<std::uint64_t>{11, 12, 13, 14, 15};
     const std::int64_t steps = sanitizer ? 400 : 1500;
-    std::int64_t ended = 0, relaunches = 0, turns = 0;
+    std::int64_t ended = 0, relaunches = 0, turns = 0, saves = 0, resumes = 0;
     for (std::uint64_t seed : seeds) {
         robot::RobotReport report = Soak(seed, steps, data);
         std::printf("robot: %s\n", Describe(report).c_str());
@@ -90,11 +90,16 @@ TEST(RobotSoak, WholeGamesKeepEveryInvariantAfterEveryStep) {
         ended += report.gamesEnded;
         relaunches += report.relaunches;
         turns += report.turns;
+        saves += report.figures.savesChecked;
+        resumes += report.figures.resumesChecked;
     }
     // It played: cards placed, games finished, the game quit and launched again.
     EXPECT_GT(turns, steps / 10 * static_cast<std::int64_t>(seeds.size()));
     EXPECT_GE(ended, sanitizer ? 1 : 4);
     EXPECT_GE(relaunches, sanitizer ? 0 : 1);
+    // The checks that wait on the game's own moments had them: saves and resumed games.
+    EXPECT_GT(saves, turns / 2);
+    EXPECT_GE(resumes, sanitizer ? 0 : 1);
 }
 
 TEST(RobotSoak, ASeedPlaysTheSameStepsOnEveryRun) {
