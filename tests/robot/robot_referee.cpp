@@ -139,31 +139,7 @@ void Referee::Attach(RobotGame& game) {
     menuSinceFrame_ = -1;
     gameSinceCount_ = false;
     mergeHandler_ = Grid::GameGrid::OnMerge.Add([this](GameTier, GameItemType) { OnMerge(); });
-    questHandler_ = Grid::GameGrid::OnQuest.Add([this] {
-        ++questsFinished_;
-        if (game_ && game_->Board() && screen_ == Screen::Running) {
-            auto now = OpenQuests(*game_->Board());
-            // Finishing a quest ends its own and may add new ones on cells without one; an
-            // open quest elsewhere never changes.
-            for (const auto& [cell, quest] : quests_) {
-                auto it = now.find(cell);
-                if (it == now.end() || it->second == quest)
-                    continue;
-                const Grid::GameGridTile* tile = nullptr;
-                for (const auto& entry : game_->Board()->Tiles()) {
-                    if (CellName(entry.key) == cell)
-                        tile = entry.Present();
-                }
-                if (tile && ItemText(*tile) == quest)
-                    continue;
-                Report("quests change only when finished", "the open quest " + quest + " on " +
-                                                               cell + " became " + it->second +
-                                                               " when another quest was finished");
-            }
-            quests_ = std::move(now);
-            questsFinishedSeen_ = questsFinished_;
-        }
-    });
+    questHandler_ = Grid::GameGrid::OnQuest.Add([this] { OnQuestFinished(); });
 }
 
 void Referee::Detach() {
@@ -415,6 +391,32 @@ int Referee::ItemsOnBoard() {
         count += tile && tile->HasItem();
     }
     return count;
+}
+
+void Referee::OnQuestFinished() {
+    ++questsFinished_;
+    if (!game_ || !game_->Board() || screen_ != Screen::Running)
+        return;
+    auto now = OpenQuests(*game_->Board());
+    // Finishing a quest ends its own and may add new ones on cells without one; an open quest
+    // elsewhere never changes. The finished one's tile now holds the item it wanted.
+    for (const auto& [cell, quest] : quests_) {
+        auto it = now.find(cell);
+        if (it == now.end() || it->second == quest)
+            continue;
+        const Grid::GameGridTile* tile = nullptr;
+        for (const auto& entry : game_->Board()->Tiles()) {
+            if (CellName(entry.key) == cell)
+                tile = entry.Present();
+        }
+        if (tile && ItemText(*tile) == quest)
+            continue;
+        Report("quests change only when finished", "the open quest " + quest + " on " + cell +
+                                                       " became " + it->second +
+                                                       " when another quest was finished");
+    }
+    quests_ = std::move(now);
+    questsFinishedSeen_ = questsFinished_;
 }
 
 void Referee::OnMerge() {

@@ -28,7 +28,7 @@ class RobotGame;
 struct Fault {
     std::int64_t step = 0;
     std::int64_t frame = 0;
-    // The invariant, in a few words ("items belong somewhere", "save equals the game").
+    // The invariant, in a few words ("a tile holds at most one item").
     std::string check;
     std::string detail;
 };
@@ -44,7 +44,8 @@ struct RefereeFigures {
 
 class Referee {
 public:
-    // How far the heap at the menu may grow over what it was after the second game.
+    // How far the heap at the menu after a game may grow over what it was at an earlier menu
+    // of the launch (from the second game on) whose scene held the same.
     static constexpr double kHeapGrowth = 0.05;
 
     // How long the file on disk may lag the profile in memory, in frames and in real time
@@ -106,6 +107,7 @@ private:
     Screen ScreenNow();
     void OnLogLine(eng::LogLevel level, std::string_view line);
     void OnMerge();
+    void OnQuestFinished();
     void CheckCaptures();
     void CheckEnteredGame();
     void CheckScoreAndMeter();
