@@ -319,13 +319,13 @@ void RobotPlayer::Idle(int frames) {
 }
 
 // Now and then the robot waits for an unlucky moment before it acts: a merge run under way,
-// a screen transition, a card sliding up the queue.
+// a screen transition, a card sliding up the queue, a reward flying to its button.
 void RobotPlayer::WorstMoment() {
     if (!random_.Chance(0.2))
         return;
     Grid::GameGrid* board = game_->Board();
     UI::Screens::GameRunningView* view = game_->RunningView();
-    const int which = random_.Below(3);
+    const int which = random_.Below(4);
     WaitUntil(
         [&] {
             switch (which) {
@@ -333,8 +333,12 @@ void RobotPlayer::WorstMoment() {
                     return board && board->BoardBusy();
                 case 1:
                     return game_->TransitionOn();
-                default:
+                case 2:
                     return view && view->itemsQueue && view->itemsQueue->moveSequence.IsActive();
+                default:
+                    return view && view->powerUpSelection &&
+                           view->powerUpSelection->interpolator &&
+                           view->powerUpSelection->interpolator->FlightUnderway();
             }
         },
         random_.Between(5, 60));
