@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_tweens.h"
 #include "engine/base/lifetime.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
@@ -251,10 +252,7 @@ void GameAudioManager::KillFades(eng::AudioSource* channel) {
 eng::Tween GameAudioManager::FadeVolume(eng::AudioSource* channel, float from, float to,
                                         eng::Ease ease) {
     channel->SetVolume(from);
-    return eng::tween::To<float>([channel] { return channel->Volume(); },
-                                 [channel](float v) { channel->SetVolume(v); }, to, kMusicFadeTime)
-        .SetEase(ease)
-        .SetTarget(channel, channel->Handle());
+    return eng::tween::Volume(*channel, to, kMusicFadeTime).SetEase(ease);
 }
 
 void GameAudioManager::PlayMusic(GameMusicType type, bool instant) {
@@ -315,10 +313,8 @@ void GameAudioManager::PlayAmbience(float volume, GameAmbianceType type, bool in
     }
     if (channel->IsPlaying()) {
         AudioClipPtr clip = record->audioClip;
-        eng::tween::To<float>([channel] { return channel->Volume(); },
-                              [channel](float v) { channel->SetVolume(v); }, 0.0f, kMusicFadeTime)
+        eng::tween::Volume(*channel, 0.0f, kMusicFadeTime)
             .SetEase(eng::Ease::OutExpo)
-            .SetTarget(channel, channel->Handle())
             .OnComplete([this, channel, clip, target] {
                 channel->SetClip(clip);
                 channel->SetLoop(true);
@@ -361,13 +357,10 @@ void GameAudioManager::StopMusic(bool instant) {
             continue;
         }
         KillFades(channel);
-        eng::tween::To<float>([channel] { return channel->Volume(); },
-                              [channel](float v) { channel->SetVolume(v); }, 0.0f, kStopFadeTime)
-            .SetTarget(channel, channel->Handle())
-            .OnComplete([channel] {
-                channel->Stop();
-                channel->gameObject().SetActive(false);
-            });
+        eng::tween::Volume(*channel, 0.0f, kStopFadeTime).OnComplete([channel] {
+            channel->Stop();
+            channel->gameObject().SetActive(false);
+        });
     }
 }
 
@@ -375,18 +368,14 @@ eng::Tween GameAudioManager::FadeMusicVolume(float value, float time) {
     eng::AudioSource* channel = gameMusicAudioSource;
     if (!channel || !channel->IsPlaying())
         return {};
-    return eng::tween::To<float>([channel] { return channel->Volume(); },
-                                 [channel](float v) { channel->SetVolume(v); }, value, time)
-        .SetTarget(channel, channel->Handle());
+    return eng::tween::Volume(*channel, value, time);
 }
 
 void GameAudioManager::SetGameMusicPitch(float pitch) {
     eng::AudioSource* channel = gameMusicAudioSource;
     if (!channel)
         return;
-    eng::tween::To<float>([channel] { return channel->Pitch(); },
-                          [channel](float p) { channel->SetPitch(p); }, pitch, kStopFadeTime)
-        .SetTarget(channel, channel->Handle());
+    eng::tween::Pitch(*channel, pitch, kStopFadeTime);
 }
 
 float GameAudioManager::GetMusicVolume() const {
