@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/transform_tweens.h"
 #include "engine/render/material.h"
+#include "engine/render/material_tweens.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/factories.h"
@@ -86,18 +87,8 @@ void GameTierItem::OnChangeDay(Utils::Enums::DayState state, float duration) {
     float target = state == Utils::Enums::DayState::Night ? 1.0f : 0.0f;
     sequence = eng::tween::Sequence();
     for (const auto& material : cachedDayNightMaterials) {
-        if (!material)
-            continue;
-        std::weak_ptr<eng::Material> weak = material;
-        auto get = [weak] {
-            auto m = weak.lock();
-            return m ? m->GetFloat(DayNight()) : 0.0f;
-        };
-        auto set = [weak](float v) {
-            if (auto m = weak.lock())
-                m->SetFloat(DayNight(), v);
-        };
-        sequence.Join(eng::tween::To<float>(get, set, target, duration));
+        if (material)
+            sequence.Join(eng::tween::Float(*material, DayNight(), target, duration));
     }
 }
 

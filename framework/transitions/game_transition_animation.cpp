@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/material_tweens.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "framework/transitions/transition_shader.h"
@@ -44,10 +45,7 @@ void GameTransitionAnimation::Animate(float value, float time, float delay,
     if (eng::Material* material = materialTransition.get()) {
         material->SetFloat(Transition(), value >= 1.0f ? 0.0f : 1.0f);
         eng::Tween progress =
-            eng::tween::To<float>([material] { return material->GetFloat(Transition()); },
-                                  [material](float v) { material->SetFloat(Transition(), v); },
-                                  value, time)
-                .SetEase(eng::Ease::InOutQuad);
+            eng::tween::Float(*material, Transition(), value, time).SetEase(eng::Ease::InOutQuad);
         sequence_.Append(progress).SetTarget(material, Handle());
     } else {
         // Nothing to draw it with; the screen change it brackets must still happen.
