@@ -3,7 +3,6 @@
 // keyboard, so WASD stays WASD on every layout), mouse buttons, gamepad buttons and axes.
 
 #include <cstdint>
-#include <string_view>
 
 namespace eng {
 
@@ -157,7 +156,5 @@ inline constexpr int kGamepadAxisCount = static_cast<int>(GamepadAxis::Count);
 
 // Which button glyphs fit a pad: Xbox-style, PlayStation-style, or anything else.
 enum class GamepadFamily : std::uint8_t { XInput, DualShock, Other };
-
-std::string_view KeyName(Key key);
 
 }  // namespace eng
