@@ -43,7 +43,9 @@ public:
     UI::Screens::GameRunningView* View() const { return State() ? State()->View() : nullptr; }
 
     // Steps until the launch has reached the main menu (false when it never does).
-    bool Launch(double maxSeconds = 20.0) {
+    // The limit is wall time and only ends a launch that hangs: a window drawn by a software
+    // rasteriser beside a dozen other picture tests can take a minute to get through the logos.
+    bool Launch(double maxSeconds = 240.0) {
         double until = eng::Time::RealtimeSinceStartup() + maxSeconds;
         while (App() && !App()->Launched() && eng::Time::RealtimeSinceStartup() < until)
             engine_.Step();
