@@ -106,20 +106,6 @@ bool Shown(const eng::SceneObject* object) {
 
 }  // namespace
 
-std::string KnownFault(const Fault& fault) {
-    if (fault.check == "no save of a game that has been left")
-        return "a tap while a game is being left saves an emptied game over the session";
-    if (fault.check == "a refused gesture changes nothing" &&
-        fault.detail.find("armed") != std::string::npos &&
-        fault.detail.find("drop on a taken tile") != std::string::npos)
-        return "a refused drop also counts as a tap of the armed power-up";
-    if (fault.check == "board input works while no card is held")
-        return "a card held when the game ends freezes the next game";
-    if (fault.check == "the meter never passes its goal")
-        return "two goals reached before the player chooses give one reward";
-    return "";
-}
-
 RobotPlayer::RobotPlayer(RobotOptions options)
     : options_(std::move(options)), random_(options_.seed) {}
 
@@ -204,13 +190,12 @@ void RobotPlayer::Relaunch(bool freshData) {
     Launch();
 }
 
-void RobotPlayer::Recover(bool known) {
-    // After a fault the game may stand on broken ground: a known fault is left behind by
-    // quitting and launching again; after any other the robot starts over on a new data
-    // folder.
+void RobotPlayer::Recover() {
+    // After a fault the game may stand on broken ground: the robot quits and starts over on
+    // a new data folder.
     if (game_)
         game_->ReleaseAll();
-    Relaunch(!known);
+    Relaunch(true);
 }
 
 // ---- the loop
@@ -243,23 +228,18 @@ RobotReport RobotPlayer::Play() {
         if (referee_.Faults().size() > faultsSeen_) {
             for (std::size_t i = faultsSeen_; i < referee_.Faults().size(); ++i) {
                 const Fault& f = referee_.Faults()[i];
-                std::string known = KnownFault(f);
                 std::printf(
-                    "robot: FAULT seed %llu step %lld frame %lld: %s: %s%s%s\n"
+                    "robot: FAULT seed %llu step %lld frame %lld: %s: %s\n"
                     "robot: replay with --seed %llu --until %lld\n",
                     static_cast<unsigned long long>(options_.seed), static_cast<long long>(f.step),
                     static_cast<long long>(f.frame), f.check.c_str(), f.detail.c_str(),
-                    known.empty() ? "" : " [known: ", known.empty() ? "" : (known + "]").c_str(),
                     static_cast<unsigned long long>(options_.seed), static_cast<long long>(f.step));
             }
             std::fflush(stdout);
-            bool allKnown = true;
-            for (std::size_t i = faultsSeen_; i < referee_.Faults().size(); ++i)
-                allKnown = allKnown && !KnownFault(referee_.Faults()[i]).empty();
             faultsSeen_ = referee_.Faults().size();
             if (options_.stopAtFirstFault)
                 break;
-            Recover(allKnown);
+            Recover();
         }
     }
     RobotReport report;
@@ -336,8 +316,7 @@ void RobotPlayer::WorstMoment() {
                 case 2:
                     return view && view->itemsQueue && view->itemsQueue->moveSequence.IsActive();
                 default:
-                    return view && view->powerUpSelection &&
-                           view->powerUpSelection->interpolator &&
+                    return view && view->powerUpSelection && view->powerUpSelection->interpolator &&
                            view->powerUpSelection->interpolator->FlightUnderway();
             }
         },
@@ -636,7 +615,6 @@ void RobotPlayer::PlayRunning() {
         Idle(1);
         return;
     }
-    const bool avoid = options_.avoidKnownFaults;
     std::vector<Choice> choices;
     const bool panelOpen = view->powerUpSelection && Shown(&view->powerUpSelection->gameObject());
     const bool tutorialBox = view->tutorial && view->tutorial->tutorialBoxCanvas &&
@@ -676,10 +654,7 @@ void RobotPlayer::PlayRunning() {
              game_->Pinch(c, d0, d0 + random_.Between(-120.0f, 160.0f), random_.Between(2, 10));
          }});
     choices.push_back({"wheel", 0.4, [this] { game_->Wheel(random_.Chance(0.5) ? 1.0f : -1.0f); }});
-    const bool armed = board->PowerUpActive();
-    if (!(avoid && armed)) {
-        choices.push_back({"back", 0.15, [this, avoid] { LeaveGame(avoid); }});
-    }
+    choices.push_back({"back", 0.15, [this] { LeaveGame(); }});
     choices.push_back({"tap-anywhere", 0.3, [this] { TapAnywhere(); }});
     choices.push_back({"idle", 1.5, [this] { Idle(random_.Between(1, 30)); }});
     Choose(std::move(choices));
@@ -687,10 +662,10 @@ void RobotPlayer::PlayRunning() {
 
 // Back from a running game, at a bad moment now and then, and with taps on the board while
 // the way out plays.
-void RobotPlayer::LeaveGame(bool avoid) {
+void RobotPlayer::LeaveGame() {
     UI::Screens::GameRunningView* view = game_->RunningView();
     WorstMoment();
-    if (!avoid && view && view->powerUps && random_.Chance(0.3)) {
+    if (view && view->powerUps && random_.Chance(0.3)) {
         UI::Elements::PowerUps& bar = *view->powerUps;
         std::vector<UI::Elements::PowerUpElement*> buttons{bar.movePowerUp, bar.deletePowerUp,
                                                            bar.levelUpPowerUp, bar.mergePowerUp};
@@ -699,11 +674,6 @@ void RobotPlayer::LeaveGame(bool avoid) {
             PressControl(button->button);
     }
     Back();
-    if (avoid) {
-        // Known fault: taps while the game is being left.
-        WaitUntil([this] { return !game_->In<States::GameRunningGameState>(); }, 300);
-        return;
-    }
     if (!random_.Chance(0.4))
         return;
     for (int taps = random_.Between(1, 4); taps > 0; --taps) {
@@ -738,16 +708,8 @@ void RobotPlayer::DragCard(const char* target) {
     UI::Elements::ItemsQueue* queue = view ? view->itemsQueue : nullptr;
     if (!queue || !queue->firstNextItem || !board)
         return Idle(1);
-    const bool avoid = options_.avoidKnownFaults;
     const std::string kind = target;
-    // Known fault: a refused drop counts as a tap of the armed power-up (the board may turn
-    // a free tile away under the finger, so no drag at all while one is armed).
-    if (avoid && board->PowerUpActive())
-        return Idle(1);
     WorstMoment();
-    // Known fault: a card grabbed while a run may end the game stays held into the next.
-    if (avoid && board->BoardBusy() && !WaitUntil([board] { return !board->BoardBusy(); }, 90))
-        return;
     const eng::SceneObject* card = queue->firstNextItem->moveTransform
                                        ? &queue->firstNextItem->moveTransform->gameObject()
                                        : &queue->firstNextItem->gameObject();
@@ -808,7 +770,7 @@ void RobotPlayer::DragCard(const char* target) {
     const int framesPer = random_.Between(1, 3);
     // Sometimes the card is held a while at its target, and now and then Back is pressed
     // with a second finger meanwhile.
-    const bool hold = !avoid && random_.Chance(0.06);
+    const bool hold = random_.Chance(0.06);
     referee_.SetHandsFree(false);
     if (touch)
         game_->TouchDrag(finger, path, framesPer, false);

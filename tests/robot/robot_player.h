@@ -41,9 +41,6 @@ struct RobotOptions {
     std::int64_t untilStep = 0;
     // Chance of quitting and launching again at the menu after a game.
     double relaunchChance = 0.15;
-    // Leaves out the gestures and moments that run into faults known and being mended
-    // elsewhere (KnownFault below); for the soak in CI until those mends are in.
-    bool avoidKnownFaults = false;
     bool stopAtFirstFault = false;
     // Prints every step.
     bool trace = false;
@@ -72,10 +69,6 @@ struct RobotReport {
     std::uint64_t fingerprint = 0;
 };
 
-// A fault that matches one of the faults known to the team, by its signature; empty when it
-// matches none.
-std::string KnownFault(const Fault& fault);
-
 class RobotPlayer {
 public:
     explicit RobotPlayer(RobotOptions options);
@@ -100,7 +93,7 @@ private:
     void Launch();
     void Quit();
     void Relaunch(bool freshData);
-    void Recover(bool known);
+    void Recover();
     void ActOnce();
     void Choose(std::vector<Choice> choices);
     double Weight(const char* name, double base) const;
@@ -123,7 +116,7 @@ private:
     void PlayCredits();
     void PlayEnd();
     void PlayRunning();
-    void LeaveGame(bool avoid);
+    void LeaveGame();
     void DragCard(const char* target);
     void TapPlace(bool onFree);
     void TapItem(bool rewardOnly);

@@ -61,11 +61,6 @@ robot::RobotReport Soak(std::uint64_t seed, std::int64_t steps, const test::Temp
     options.seed = seed;
     options.steps = steps;
     options.dataRoot = data.path();
-    // Leaves out, until their mends are in, the gestures that run into faults known and being
-    // mended elsewhere (see KnownFault): Back while a power-up is armed and any input while a
-    // game is being left; card drags while a power-up is armed; and grabbing the card while
-    // the board resolves merges, holding it, and Back with a second finger while it is held.
-    options.avoidKnownFaults = true;
     robot::RobotPlayer player(options);
     return player.Play();
 }

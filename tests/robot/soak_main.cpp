@@ -6,7 +6,7 @@
 //
 // Each run starts on its own data folder under --data (default: a temporary folder). The
 // summary gives steps, turns, games, relaunches, faults, peak memory and wall time; the exit
-// status is 1 when a fault was found (2 with --known-ok when only known faults were).
+// status is 1 when a fault was found.
 
 #include <chrono>
 #include <cstdio>
@@ -30,8 +30,6 @@ struct Arguments {
     std::int64_t turns = 0;
     std::int64_t until = 0;
     std::int64_t totalTurns = 0;
-    bool avoidKnown = false;
-    bool knownOk = false;
     bool trace = false;
     bool stopAtFault = false;
     bool keepData = false;
@@ -45,8 +43,8 @@ void Usage() {
         stderr,
         "usage: robot_soak [--seed N] [--seeds K] [--steps N] [--turns N] [--until STEP]\n"
         "                  [--total-turns N]\n"
-        "                  [--relaunch P] [--avoid-known] [--known-ok] [--trace]\n"
-        "                  [--stop-at-fault] [--data DIR] [--keep-data] [--weight NAME=X]\n");
+        "                  [--relaunch P] [--trace] [--stop-at-fault] [--data DIR] [--keep-data]\n"
+        "                  [--weight NAME=X]\n");
 }
 
 bool Parse(int argc, char** argv, Arguments& a) {
@@ -76,11 +74,7 @@ bool Parse(int argc, char** argv, Arguments& a) {
             if (eq == std::string::npos)
                 return false;
             a.weights.emplace_back(w.substr(0, eq), std::atof(w.c_str() + eq + 1));
-        } else if (arg == "--avoid-known")
-            a.avoidKnown = true;
-        else if (arg == "--known-ok")
-            a.knownOk = true;
-        else if (arg == "--trace")
+        } else if (arg == "--trace")
             a.trace = true;
         else if (arg == "--stop-at-fault")
             a.stopAtFault = true;
@@ -110,7 +104,8 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     std::int64_t steps = 0, turns = 0, frames = 0, started = 0, ended = 0, relaunches = 0;
     std::int64_t peakKb = 0;
-    int faults = 0, unknown = 0, seedsRun = 0;
+    std::size_t faults = 0;
+    int seedsRun = 0;
     if (args.totalTurns > 0 && args.seeds == 1)
         args.seeds = 1 << 30;
     for (int k = 0; k < args.seeds; ++k) {
@@ -123,7 +118,6 @@ int main(int argc, char** argv) {
         options.turns = args.turns;
         options.untilStep = args.until;
         options.relaunchChance = args.relaunch;
-        options.avoidKnownFaults = args.avoidKnown;
         options.stopAtFirstFault = args.stopAtFault;
         options.trace = args.trace;
         options.dataRoot = args.data;
@@ -140,10 +134,7 @@ int main(int argc, char** argv) {
         ended += report.gamesEnded;
         relaunches += report.relaunches;
         peakKb = std::max(peakKb, report.peakResidentKb);
-        for (const robot::Fault& f : report.faults) {
-            ++faults;
-            unknown += robot::KnownFault(f).empty();
-        }
+        faults += report.faults.size();
         std::printf(
             "robot: seed %llu: %lld steps, %lld turns, %lld frames, %lld games started, %lld "
             "ended, %lld relaunches, %zu faults, %lld saves checked, %lld resumes checked, "
@@ -160,18 +151,15 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(
         "robot: total: %d seeds from %llu, %lld steps, %lld turns, %lld frames, %lld games "
-        "started, %lld ended, %lld relaunches, %d faults (%d not known), peak memory %lld MiB, "
+        "started, %lld ended, %lld relaunches, %zu faults, peak memory %lld MiB, "
         "%.1f s\n",
         seedsRun, static_cast<unsigned long long>(args.seed), static_cast<long long>(steps),
         static_cast<long long>(turns), static_cast<long long>(frames),
         static_cast<long long>(started), static_cast<long long>(ended),
-        static_cast<long long>(relaunches), faults, unknown, static_cast<long long>(peakKb / 1024),
-        wall);
+        static_cast<long long>(relaunches), faults, static_cast<long long>(peakKb / 1024), wall);
     if (tempData && !args.keepData) {
         std::error_code ec;
         std::filesystem::remove_all(args.data, ec);
     }
-    if (faults == 0)
-        return 0;
-    return args.knownOk && unknown == 0 ? 2 : 1;
+    return faults == 0 ? 0 : 1;
 }
