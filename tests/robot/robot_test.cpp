@@ -72,7 +72,7 @@ TEST(RobotSoak, WholeGamesKeepEveryInvariantAfterEveryStep) {
     // The sanitizer build runs some twenty times slower: one seed, fewer steps.
     const bool sanitizer = robot::SanitizerBuild();
     const std::vector<std::uint64_t> seeds =
-        sanitizer ? std::vector<std::uint64_t>{11} : std::vector<std::uint64_t>{11, 12, 13, 14, 15};
+        sanitizer ? std::vector<std::uint64_t>{14} : std::vector<std::uint64_t>{11, 12, 13, 14, 15};
     const std::int64_t steps = sanitizer ? 400 : 1500;
     std::int64_t ended = 0, relaunches = 0, turns = 0, saves = 0, resumes = 0;
     for (std::uint64_t seed : seeds) {
