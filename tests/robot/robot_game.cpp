@@ -190,10 +190,14 @@ void RobotGame::MouseRelease(eng::Vec2 at) {
 }
 
 void RobotGame::TouchRelease(int finger, eng::Vec2 at) {
+    Lift(finger, at);
+    Frame();
+}
+
+void RobotGame::Lift(int finger, eng::Vec2 at) {
     Input().InjectTouchUp(finger, at);
     fingersDown_.erase(std::remove(fingersDown_.begin(), fingersDown_.end(), finger),
                        fingersDown_.end());
-    Frame();
 }
 
 void RobotGame::Key(eng::Key key, int holdFrames) {
@@ -224,12 +228,8 @@ void RobotGame::Pinch(eng::Vec2 centre, float d0, float d1, int frames) {
         Input().InjectTouchMove(b, at(d, 1.0f));
         Frame();
     }
-    Input().InjectTouchUp(a, at(d1, -1.0f));
-    Input().InjectTouchUp(b, at(d1, 1.0f));
-    fingersDown_.erase(std::remove(fingersDown_.begin(), fingersDown_.end(), a),
-                       fingersDown_.end());
-    fingersDown_.erase(std::remove(fingersDown_.begin(), fingersDown_.end(), b),
-                       fingersDown_.end());
+    Lift(a, at(d1, -1.0f));
+    Lift(b, at(d1, 1.0f));
     Frame();
 }
 

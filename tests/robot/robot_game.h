@@ -103,6 +103,9 @@ public:
     void ReleaseAll();
 
 private:
+    // The finger leaves the screen (no frame).
+    void Lift(int finger, eng::Vec2 at);
+
     eng::Int2 screen_;
     std::unique_ptr<test::Harness> harness_;
     std::unique_ptr<Game::GameRuntime> game_;

@@ -23,16 +23,6 @@ namespace {
 using Grid::Enums::GameItemType;
 using Grid::Enums::GameTier;
 
-std::string ItemText(GameItemType type, GameTier tier) {
-    std::string text(1, type == GameItemType::Village ? 'V' : 'O');
-    text += std::to_string(static_cast<int>(tier));
-    return text;
-}
-
-std::string CellText(int x, int y) {
-    return std::to_string(x) + "," + std::to_string(y);
-}
-
 template <typename T>
 std::string Join(const std::vector<T>& values) {
     std::ostringstream out;
@@ -45,22 +35,32 @@ std::string Join(const std::vector<T>& values) {
 
 }  // namespace
 
+std::string ItemName(GameItemType type, GameTier tier) {
+    std::string name(1, type == GameItemType::Village ? 'V' : 'O');
+    name += std::to_string(static_cast<int>(tier));
+    return name;
+}
+
+std::string CellName(int x, int y) {
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
 GamePicture PictureOfGame(const Grid::GameGrid& board, const UI::Screens::GameRunningView& view) {
     GamePicture picture;
     for (const Grid::TileTable::Entry& entry : board.Tiles()) {
         const Grid::GameGridTile* tile = entry.Present();
         if (!tile)
             continue;
-        std::string cell = CellText(entry.key.x, entry.key.y);
+        std::string cell = CellName(entry.key.x, entry.key.y);
         if (tile->HasItem()) {
             const Grid::Tier::GameTierItem* item = tile->SpawnedItem();
-            cell.append(" ").append(ItemText(item->type, item->tier));
+            cell.append(" ").append(ItemName(item->type, item->tier));
             if (item->bonus && item->bonus->ActiveSelf())
                 cell += "+";
         }
         if (tile->HasQuest()) {
             Save::Structs::SaveQuest quest = tile->SpawnedQuest()->GetQuestData();
-            cell.append(" ?").append(ItemText(quest.type, quest.tier));
+            cell.append(" ?").append(ItemName(quest.type, quest.tier));
         }
         picture.cells.push_back(std::move(cell));
     }
@@ -69,7 +69,7 @@ GamePicture PictureOfGame(const Grid::GameGrid& board, const UI::Screens::GameRu
              {view.itemsQueue->firstNextItem, view.itemsQueue->secondItem}) {
             const Grid::Tier::GameTierItem* item = slot ? slot->HeldItem() : nullptr;
             if (item)
-                picture.queue.push_back(ItemText(item->type, item->tier));
+                picture.queue.push_back(ItemName(item->type, item->tier));
         }
     }
     if (view.powerUps) {
@@ -98,18 +98,18 @@ GamePicture PictureOfSession(const Save::Structs::SaveSession& session) {
     for (const auto& quest : session.quests)
         quests[{quest.position.x, quest.position.y}] = &quest;
     for (const auto& tile : session.tiles) {
-        std::string cell = CellText(tile.position.x, tile.position.y);
+        std::string cell = CellName(tile.position.x, tile.position.y);
         if (auto it = items.find({tile.position.x, tile.position.y}); it != items.end()) {
-            cell.append(" ").append(ItemText(it->second->type, it->second->tier));
+            cell.append(" ").append(ItemName(it->second->type, it->second->tier));
             if (it->second->bonus)
                 cell += "+";
         }
         if (auto it = quests.find({tile.position.x, tile.position.y}); it != quests.end())
-            cell.append(" ?").append(ItemText(it->second->type, it->second->tier));
+            cell.append(" ?").append(ItemName(it->second->type, it->second->tier));
         picture.cells.push_back(std::move(cell));
     }
     for (const auto& item : session.itemQueue)
-        picture.queue.push_back(ItemText(item.type, item.tier));
+        picture.queue.push_back(ItemName(item.type, item.tier));
     // The record lists the four stocks in the bar's order.
     std::vector<std::int32_t> stocks(4, 0);
     for (const auto& power : session.powerUps) {

@@ -39,6 +39,11 @@ struct GamePicture {
     bool SameBoard(const GamePicture& other) const { return cells == other.cells; }
 };
 
+// "V3" for a village item of tier 3, "O1" for an obstacle of tier 1.
+std::string ItemName(Grid::Enums::GameItemType type, Grid::Enums::GameTier tier);
+// "x,y".
+std::string CellName(int x, int y);
+
 GamePicture PictureOfGame(const Grid::GameGrid& board, const UI::Screens::GameRunningView& view);
 GamePicture PictureOfSession(const Save::Structs::SaveSession& session);
 

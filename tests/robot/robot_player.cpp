@@ -104,7 +104,38 @@ bool Shown(const eng::SceneObject* object) {
     return object && object->ActiveInHierarchy();
 }
 
+// The back button of the first of the views that the view is.
+template <typename... Views>
+const eng::ui::Selectable* BackButtonOf(Vornhelm::UI::GameBaseView* view) {
+    const eng::ui::Selectable* back = nullptr;
+    auto tryView = [&](auto* as) {
+        if (!back && as)
+            back = as->backButton;
+    };
+    (tryView(dynamic_cast<Views*>(view)), ...);
+    return back;
+}
+
+std::vector<UI::Elements::PowerUpElement*> PowerUpButtons(const UI::Elements::PowerUps& bar) {
+    return {bar.movePowerUp, bar.deletePowerUp, bar.levelUpPowerUp, bar.mergePowerUp};
+}
+
 }  // namespace
+
+std::string Summary(const RobotReport& report) {
+    char line[320];
+    std::snprintf(
+        line, sizeof line,
+        "seed %llu: %lld steps, %lld turns, %lld frames, %lld games started, %lld ended, %lld "
+        "relaunches, %zu faults, %lld saves and %lld resumes checked, %.1f s",
+        static_cast<unsigned long long>(report.seed), static_cast<long long>(report.steps),
+        static_cast<long long>(report.turns), static_cast<long long>(report.frames),
+        static_cast<long long>(report.gamesStarted), static_cast<long long>(report.gamesEnded),
+        static_cast<long long>(report.relaunches), report.faults.size(),
+        static_cast<long long>(report.figures.savesChecked),
+        static_cast<long long>(report.figures.resumesChecked), report.wallSeconds);
+    return line;
+}
 
 RobotPlayer::RobotPlayer(RobotOptions options)
     : options_(std::move(options)), random_(options_.seed) {}
@@ -176,10 +207,12 @@ void RobotPlayer::Quit() {
 
 void RobotPlayer::Relaunch(bool freshData) {
     if (!freshData) {
-        // A player quits once the game has written what it saved.
-        WaitUntil([this] { return referee_.DiskCaughtUp(); }, 300);
-        for (int i = 0; i < 2000 && !referee_.DiskCaughtUp(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // A player quits once the game has written what it saved: a few seconds of frames,
+        // then frames in real time, for the writer is a thread the fixed clock does not wait
+        // for.
+        for (int i = 0; i < 2300 && !referee_.DiskCaughtUp(); ++i) {
+            if (i >= 300)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             game_->Frame();
         }
     }
@@ -388,22 +421,13 @@ void RobotPlayer::Back() {
     if (random_.Chance(0.5)) {
         game_->Key(eng::Key::Escape, random_.Between(1, 2));
     } else {
-        // The screen's own back button when it has one on show.
+        // The screen's own back button when it has one.
         Vornhelm::State::BaseState* state = game_->Current();
-        Vornhelm::UI::GameBaseView* view = state ? state->View() : nullptr;
-        const eng::SceneObject* back = nullptr;
-        if (auto* v = dynamic_cast<UI::Screens::GameNewGameView*>(view))
-            back = v->backButton ? &v->backButton->gameObject() : nullptr;
-        else if (auto* v = dynamic_cast<UI::Screens::GameLoadGameView*>(view))
-            back = v->backButton ? &v->backButton->gameObject() : nullptr;
-        else if (auto* v = dynamic_cast<UI::Screens::GameOptionsView*>(view))
-            back = v->backButton ? &v->backButton->gameObject() : nullptr;
-        else if (auto* v = dynamic_cast<UI::Screens::GameCreditsView*>(view))
-            back = v->backButton ? &v->backButton->gameObject() : nullptr;
-        else if (auto* v = dynamic_cast<UI::Screens::GameRunningView*>(view))
-            back = v->backButton ? &v->backButton->gameObject() : nullptr;
-        if (back)
-            Press(back);
+        if (const eng::ui::Selectable* back =
+                BackButtonOf<UI::Screens::GameNewGameView, UI::Screens::GameLoadGameView,
+                             UI::Screens::GameOptionsView, UI::Screens::GameCreditsView,
+                             UI::Screens::GameRunningView>(state ? state->View() : nullptr))
+            PressControl(back);
         else
             game_->Key(eng::Key::Escape);
     }
@@ -631,10 +655,10 @@ void RobotPlayer::PlayRunning() {
         view->endGamePrompt->endgameButton)
         choices.push_back({"end-prompt", 2.0,
                            [this, view] { PressControl(view->endGamePrompt->endgameButton); }});
-    choices.push_back({"drag-free", 9.0, [this] { DragCard("free"); }});
-    choices.push_back({"drag-taken", 1.2, [this] { DragCard("taken"); }});
-    choices.push_back({"drag-off-board", 0.6, [this] { DragCard("off"); }});
-    choices.push_back({"drag-let-go", 0.6, [this] { DragCard("short"); }});
+    choices.push_back({"drag-free", 9.0, [this] { DragCard(DragTo::FreeTile); }});
+    choices.push_back({"drag-taken", 1.2, [this] { DragCard(DragTo::TakenTile); }});
+    choices.push_back({"drag-off-board", 0.6, [this] { DragCard(DragTo::BesideTheBoard); }});
+    choices.push_back({"drag-let-go", 0.6, [this] { DragCard(DragTo::NotFarEnough); }});
     choices.push_back({"tap-place", clickCards ? 3.0 : 0.3, [this] { TapPlace(true); }});
     choices.push_back({"tap-place-taken", clickCards ? 0.5 : 0.1, [this] { TapPlace(false); }});
     choices.push_back({"tap-item", 0.8, [this] { TapItem(false); }});
@@ -666,10 +690,7 @@ void RobotPlayer::LeaveGame() {
     UI::Screens::GameRunningView* view = game_->RunningView();
     WorstMoment();
     if (view && view->powerUps && random_.Chance(0.3)) {
-        UI::Elements::PowerUps& bar = *view->powerUps;
-        std::vector<UI::Elements::PowerUpElement*> buttons{bar.movePowerUp, bar.deletePowerUp,
-                                                           bar.levelUpPowerUp, bar.mergePowerUp};
-        if (UI::Elements::PowerUpElement* button = random_.Pick(buttons);
+        if (UI::Elements::PowerUpElement* button = random_.Pick(PowerUpButtons(*view->powerUps));
             button && !button->selected)
             PressControl(button->button);
     }
@@ -702,13 +723,12 @@ void RobotPlayer::LeaveGame() {
     }
 }
 
-void RobotPlayer::DragCard(const char* target) {
+void RobotPlayer::DragCard(DragTo target) {
     UI::Screens::GameRunningView* view = game_->RunningView();
     Grid::GameGrid* board = game_->Board();
     UI::Elements::ItemsQueue* queue = view ? view->itemsQueue : nullptr;
     if (!queue || !queue->firstNextItem || !board)
         return Idle(1);
-    const std::string kind = target;
     WorstMoment();
     const eng::SceneObject* card = queue->firstNextItem->moveTransform
                                        ? &queue->firstNextItem->moveTransform->gameObject()
@@ -719,15 +739,15 @@ void RobotPlayer::DragCard(const char* target) {
 
     std::optional<eng::Vec2> to;
     Grid::GameGridTile* aimed = nullptr;
-    if (kind == "free" || kind == "taken") {
-        const bool free = kind == "free";
+    if (target == DragTo::FreeTile || target == DragTo::TakenTile) {
+        const bool free = target == DragTo::FreeTile;
         auto tiles = TilesWhere(board, [&](Grid::GameGridTile& t) {
             return t.HasItem() != free && game_->PointOfTile(&t).has_value();
         });
         aimed = random_.Pick(tiles);
         if (aimed)
             to = game_->PointOfTile(aimed);
-    } else if (kind == "off") {
+    } else if (target == DragTo::BesideTheBoard) {
         for (int tries = 0; tries < 8 && !to; ++tries) {
             eng::Vec2 at(random_.Between(2.0f, float(game_->Screen().x) - 2.0f),
                          random_.Between(2.0f, float(game_->Screen().y) - 2.0f));
@@ -851,10 +871,7 @@ void RobotPlayer::UsePowerUp() {
     Grid::GameGrid* board = game_->Board();
     if (!view || !view->powerUps || !board)
         return Idle(1);
-    UI::Elements::PowerUps& bar = *view->powerUps;
-    std::vector<UI::Elements::PowerUpElement*> buttons{bar.movePowerUp, bar.deletePowerUp,
-                                                       bar.levelUpPowerUp, bar.mergePowerUp};
-    UI::Elements::PowerUpElement* button = random_.Pick(buttons);
+    UI::Elements::PowerUpElement* button = random_.Pick(PowerUpButtons(*view->powerUps));
     if (!button || !button->button)
         return Idle(1);
     // Arm it (or disarm it when it is raised), and often use it at once.

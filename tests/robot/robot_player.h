@@ -69,6 +69,9 @@ struct RobotReport {
     std::uint64_t fingerprint = 0;
 };
 
+// The run in one line: "seed 7: 500 steps, 61 turns, ..., 12.3 s".
+std::string Summary(const RobotReport& report);
+
 class RobotPlayer {
 public:
     explicit RobotPlayer(RobotOptions options);
@@ -117,7 +120,8 @@ private:
     void PlayEnd();
     void PlayRunning();
     void LeaveGame();
-    void DragCard(const char* target);
+    enum class DragTo { FreeTile, TakenTile, BesideTheBoard, NotFarEnough };
+    void DragCard(DragTo target);
     void TapPlace(bool onFree);
     void TapItem(bool rewardOnly);
     void UsePowerUp();

@@ -53,30 +53,19 @@ double RealSeconds() {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-std::string QuestText(const Grid::GameGridTile& tile) {
-    Save::Structs::SaveQuest quest = tile.SpawnedQuest()->GetQuestData();
-    return std::string(quest.type == GameItemType::Village ? "V" : "O") +
-           std::to_string(static_cast<int>(quest.tier));
+std::string CellOf(const eng::Int3& cell) {
+    return CellName(cell.x, cell.y);
 }
 
-std::string ItemText(const Grid::GameGridTile& tile) {
-    if (!tile.HasItem())
-        return "";
-    const auto* item = tile.SpawnedItem();
-    return std::string(item->type == GameItemType::Village ? "V" : "O") +
-           std::to_string(static_cast<int>(item->tier));
-}
-
-std::string CellName(const eng::Int3& cell) {
-    return std::to_string(cell.x) + "," + std::to_string(cell.y);
-}
-
+// The open quests by cell: "V3" wants a village item of tier 3.
 std::map<std::string, std::string> OpenQuests(const Grid::GameGrid& board) {
     std::map<std::string, std::string> quests;
     for (const auto& entry : board.Tiles()) {
         const Grid::GameGridTile* tile = entry.Present();
-        if (tile && tile->HasQuest())
-            quests[CellName(entry.key)] = QuestText(*tile);
+        if (tile && tile->HasQuest()) {
+            Save::Structs::SaveQuest quest = tile->SpawnedQuest()->GetQuestData();
+            quests[CellOf(entry.key)] = ItemName(quest.type, quest.tier);
+        }
     }
     return quests;
 }
@@ -400,19 +389,18 @@ void Referee::OnQuestFinished() {
     auto now = OpenQuests(*game_->Board());
     // Finishing a quest ends its own and may add new ones on cells without one; an open quest
     // elsewhere never changes. The finished one's tile now holds the item it wanted.
-    for (const auto& [cell, quest] : quests_) {
-        auto it = now.find(cell);
-        if (it == now.end() || it->second == quest)
+    for (const auto& entry : game_->Board()->Tiles()) {
+        const Grid::GameGridTile* tile = entry.Present();
+        const std::string cell = CellOf(entry.key);
+        auto was = quests_.find(cell);
+        auto is = now.find(cell);
+        if (!tile || was == quests_.end() || is == now.end() || is->second == was->second)
             continue;
-        const Grid::GameGridTile* tile = nullptr;
-        for (const auto& entry : game_->Board()->Tiles()) {
-            if (CellName(entry.key) == cell)
-                tile = entry.Present();
-        }
-        if (tile && ItemText(*tile) == quest)
+        const Grid::Tier::GameTierItem* item = tile->SpawnedItem();
+        if (tile->HasItem() && ItemName(item->type, item->tier) == was->second)
             continue;
-        Report("quests change only when finished", "the open quest " + quest + " on " + cell +
-                                                       " became " + it->second +
+        Report("quests change only when finished", "the open quest " + was->second + " on " + cell +
+                                                       " became " + is->second +
                                                        " when another quest was finished");
     }
     quests_ = std::move(now);
@@ -456,14 +444,14 @@ void Referee::CheckItems() {
             continue;
         auto under = tile->gameObject().GetComponentsInChildren<Grid::Tier::GameTierItem>(true);
         if (under.size() > 1)
-            Report("a tile holds at most one item", "tile " + CellName(entry.key) + " holds " +
+            Report("a tile holds at most one item", "tile " + CellOf(entry.key) + " holds " +
                                                         std::to_string(under.size()) +
                                                         " item objects");
         if (tile->HasItem()) {
             owned.insert(tile->SpawnedItem());
             if (std::find(under.begin(), under.end(), tile->SpawnedItem()) == under.end())
                 Report("a tile holds at most one item",
-                       "the item of tile " + CellName(entry.key) + " is not under the tile");
+                       "the item of tile " + CellOf(entry.key) + " is not under the tile");
         }
     }
     if (UI::Screens::GameRunningView* view = game_->RunningView(); view && view->itemsQueue) {

@@ -42,20 +42,6 @@ namespace {
 using Grid::Enums::GameItemType;
 using Grid::Enums::GameTier;
 
-std::string Describe(const robot::RobotReport& report) {
-    char line[256];
-    std::snprintf(
-        line, sizeof line,
-        "seed %llu: %lld steps, %lld turns, %lld games started, %lld ended, %lld "
-        "relaunches, %lld saves and %lld resumes checked, %.1f s",
-        static_cast<unsigned long long>(report.seed), static_cast<long long>(report.steps),
-        static_cast<long long>(report.turns), static_cast<long long>(report.gamesStarted),
-        static_cast<long long>(report.gamesEnded), static_cast<long long>(report.relaunches),
-        static_cast<long long>(report.figures.savesChecked),
-        static_cast<long long>(report.figures.resumesChecked), report.wallSeconds);
-    return line;
-}
-
 robot::RobotReport Soak(std::uint64_t seed, std::int64_t steps, const test::TempDataDir& data) {
     robot::RobotOptions options;
     options.seed = seed;
@@ -77,7 +63,7 @@ TEST(RobotSoak, WholeGamesKeepEveryInvariantAfterEveryStep) {
     std::int64_t ended = 0, relaunches = 0, turns = 0, saves = 0, resumes = 0;
     for (std::uint64_t seed : seeds) {
         robot::RobotReport report = Soak(seed, steps, data);
-        std::printf("robot: %s\n", Describe(report).c_str());
+        std::printf("robot: %s\n", robot::Summary(report).c_str());
         for (const robot::Fault& f : report.faults)
             ADD_FAILURE() << "seed " << seed << " step " << f.step << " (replay: robot_soak --seed "
                           << seed << " --until " << f.step << "): " << f.check << ": " << f.detail;

@@ -135,16 +135,7 @@ int main(int argc, char** argv) {
         relaunches += report.relaunches;
         peakKb = std::max(peakKb, report.peakResidentKb);
         faults += report.faults.size();
-        std::printf(
-            "robot: seed %llu: %lld steps, %lld turns, %lld frames, %lld games started, %lld "
-            "ended, %lld relaunches, %zu faults, %lld saves checked, %lld resumes checked, "
-            "%.1f s\n",
-            static_cast<unsigned long long>(report.seed), static_cast<long long>(report.steps),
-            static_cast<long long>(report.turns), static_cast<long long>(report.frames),
-            static_cast<long long>(report.gamesStarted), static_cast<long long>(report.gamesEnded),
-            static_cast<long long>(report.relaunches), report.faults.size(),
-            static_cast<long long>(report.figures.savesChecked),
-            static_cast<long long>(report.figures.resumesChecked), report.wallSeconds);
+        std::printf("robot: %s\n", robot::Summary(report).c_str());
         std::fflush(stdout);
     }
     const double wall =
