@@ -684,14 +684,18 @@ void RobotPlayer::PlayRunning() {
     Choose(std::move(choices));
 }
 
-// Back from a running game, at a bad moment now and then, and with taps on the board while
-// the way out plays.
+// Back from a running game, at a bad moment now and then, often with a power-up armed, and
+// with taps on the board while the way out plays.
 void RobotPlayer::LeaveGame() {
     UI::Screens::GameRunningView* view = game_->RunningView();
     WorstMoment();
-    if (view && view->powerUps && random_.Chance(0.3)) {
-        if (UI::Elements::PowerUpElement* button = random_.Pick(PowerUpButtons(*view->powerUps));
-            button && !button->selected)
+    if (view && view->powerUps && random_.Chance(0.4)) {
+        std::vector<UI::Elements::PowerUpElement*> ready;
+        for (UI::Elements::PowerUpElement* button : PowerUpButtons(*view->powerUps)) {
+            if (button && button->CanUsePowerUp() && !button->selected)
+                ready.push_back(button);
+        }
+        if (UI::Elements::PowerUpElement* button = random_.Pick(ready))
             PressControl(button->button);
     }
     Back();
@@ -701,25 +705,19 @@ void RobotPlayer::LeaveGame() {
         game_->Frames(random_.Between(0, 20));
         if (!game_->In<States::GameRunningGameState>())
             return;
-        // Mostly the item farthest from the middle of the screen, where the covering
-        // transition leaves the board open longest.
-        auto tiles = TilesWhere(game_->Board(), [&](Grid::GameGridTile& t) {
+        // Mostly an item where the covering transition still leaves the board open.
+        auto open = TilesWhere(game_->Board(), [&](Grid::GameGridTile& t) {
+            return t.HasItem() && TapPoint(&t).has_value();
+        });
+        auto shown = TilesWhere(game_->Board(), [&](Grid::GameGridTile& t) {
             return t.HasItem() && game_->PointOfTile(&t).has_value();
         });
-        const eng::Vec2 middle(float(game_->Screen().x) * 0.5f, float(game_->Screen().y) * 0.5f);
-        std::sort(tiles.begin(), tiles.end(), [&](Grid::GameGridTile* a, Grid::GameGridTile* b) {
-            return glm::distance(*game_->PointOfTile(a), middle) >
-                   glm::distance(*game_->PointOfTile(b), middle);
-        });
-        Grid::GameGridTile* tile = tiles.empty()         ? nullptr
-                                   : random_.Chance(0.6) ? tiles.front()
-                                                         : random_.Pick(tiles);
-        if (tile && random_.Chance(0.8)) {
-            eng::Vec2 at = *game_->PointOfTile(tile);
-            Tap(at, 1);
-        } else {
+        Grid::GameGridTile* tile =
+            !open.empty() && random_.Chance(0.8) ? random_.Pick(open) : random_.Pick(shown);
+        if (tile && random_.Chance(0.9))
+            Tap(*game_->PointOfTile(tile));
+        else
             TapAnywhere();
-        }
     }
 }
 
