@@ -120,6 +120,16 @@ std::vector<UI::Elements::PowerUpElement*> PowerUpButtons(const UI::Elements::Po
     return {bar.movePowerUp, bar.deletePowerUp, bar.levelUpPowerUp, bar.mergePowerUp};
 }
 
+// The buttons that arm a power-up when pressed: charges left, not raised yet.
+std::vector<UI::Elements::PowerUpElement*> ReadyPowerUps(const UI::Elements::PowerUps& bar) {
+    std::vector<UI::Elements::PowerUpElement*> ready;
+    for (UI::Elements::PowerUpElement* button : PowerUpButtons(bar)) {
+        if (button && button->button && button->CanUsePowerUp() && !button->selected)
+            ready.push_back(button);
+    }
+    return ready;
+}
+
 }  // namespace
 
 std::string Summary(const RobotReport& report) {
@@ -690,12 +700,7 @@ void RobotPlayer::LeaveGame() {
     UI::Screens::GameRunningView* view = game_->RunningView();
     WorstMoment();
     if (view && view->powerUps && random_.Chance(0.4)) {
-        std::vector<UI::Elements::PowerUpElement*> ready;
-        for (UI::Elements::PowerUpElement* button : PowerUpButtons(*view->powerUps)) {
-            if (button && button->CanUsePowerUp() && !button->selected)
-                ready.push_back(button);
-        }
-        if (UI::Elements::PowerUpElement* button = random_.Pick(ready))
+        if (UI::Elements::PowerUpElement* button = random_.Pick(ReadyPowerUps(*view->powerUps)))
             PressControl(button->button);
     }
     Back();
@@ -869,7 +874,11 @@ void RobotPlayer::UsePowerUp() {
     Grid::GameGrid* board = game_->Board();
     if (!view || !view->powerUps || !board)
         return Idle(1);
-    UI::Elements::PowerUpElement* button = random_.Pick(PowerUpButtons(*view->powerUps));
+    // Mostly one with charges left; now and then any, raised or empty.
+    std::vector<UI::Elements::PowerUpElement*> ready = ReadyPowerUps(*view->powerUps);
+    UI::Elements::PowerUpElement* button = !ready.empty() && random_.Chance(0.75)
+                                               ? random_.Pick(ready)
+                                               : random_.Pick(PowerUpButtons(*view->powerUps));
     if (!button || !button->button)
         return Idle(1);
     // Arm it (or disarm it when it is raised), and often use it at once.
