@@ -215,17 +215,24 @@ void RobotPlayer::Quit() {
     game_.reset();
 }
 
-void RobotPlayer::Relaunch(bool freshData) {
-    if (!freshData) {
-        // A player quits once the game has written what it saved: a few seconds of frames,
-        // then frames in real time, for the writer is a thread the fixed clock does not wait
-        // for.
-        for (int i = 0; i < 2300 && !referee_.DiskCaughtUp(); ++i) {
-            if (i >= 300)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            game_->Frame();
+void RobotPlayer::WaitForDisk() {
+    // A few seconds of frames, then frames in real time, for the writer is a thread the fixed
+    // clock does not wait for.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int i = 0; !referee_.DiskCaughtUp(); ++i) {
+        if (i >= 300) {
+            if (std::chrono::steady_clock::now() > deadline)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        game_->Frame();
     }
+    referee_.ExpectDiskCaughtUp("when the player quit");
+}
+
+void RobotPlayer::Relaunch(bool freshData) {
+    if (!freshData)
+        WaitForDisk();
     Quit();
     if (freshData)
         dataFolder_.clear();
@@ -268,27 +275,23 @@ RobotReport RobotPlayer::Play() {
             std::printf("robot: step %lld frame %lld %016llx: %s\n", static_cast<long long>(step_),
                         static_cast<long long>(game_ ? game_->FrameCount() : 0),
                         static_cast<unsigned long long>(print), lastNote_.c_str());
-        if (referee_.Faults().size() > faultsSeen_) {
-            for (std::size_t i = faultsSeen_; i < referee_.Faults().size(); ++i) {
-                const Fault& f = referee_.Faults()[i];
-                std::printf(
-                    "robot: FAULT seed %llu step %lld frame %lld: %s: %s\n"
-                    "robot: replay with --seed %llu --until %lld\n",
-                    static_cast<unsigned long long>(options_.seed), static_cast<long long>(f.step),
-                    static_cast<long long>(f.frame), f.check.c_str(), f.detail.c_str(),
-                    static_cast<unsigned long long>(options_.seed), static_cast<long long>(f.step));
-            }
-            std::fflush(stdout);
-            faultsSeen_ = referee_.Faults().size();
+        if (PrintNewFaults()) {
             if (options_.stopAtFirstFault)
                 break;
             Recover();
         }
     }
+    // The frames of the steps: the same for every run of a seed, as the wait below is not.
+    const std::int64_t frames = framesBefore_ + (game_ ? game_->FrameCount() : 0);
+    // The player quits at the end of the run too, once the game has written what it saved.
+    if (game_ && !(options_.stopAtFirstFault && !referee_.Faults().empty())) {
+        WaitForDisk();
+        PrintNewFaults();
+    }
     RobotReport report;
     report.seed = options_.seed;
     report.steps = step_;
-    report.frames = framesBefore_ + (game_ ? game_->FrameCount() : 0);
+    report.frames = frames;
     report.turns = referee_.Turns();
     report.gamesStarted = referee_.GamesStarted();
     report.gamesEnded = referee_.GamesEnded();
@@ -300,6 +303,23 @@ RobotReport RobotPlayer::Play() {
     report.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return report;
+}
+
+bool RobotPlayer::PrintNewFaults() {
+    if (referee_.Faults().size() == faultsSeen_)
+        return false;
+    for (std::size_t i = faultsSeen_; i < referee_.Faults().size(); ++i) {
+        const Fault& f = referee_.Faults()[i];
+        std::printf(
+            "robot: FAULT seed %llu step %lld frame %lld: %s: %s\n"
+            "robot: replay with --seed %llu --until %lld\n",
+            static_cast<unsigned long long>(options_.seed), static_cast<long long>(f.step),
+            static_cast<long long>(f.frame), f.check.c_str(), f.detail.c_str(),
+            static_cast<unsigned long long>(options_.seed), static_cast<long long>(f.step));
+    }
+    std::fflush(stdout);
+    faultsSeen_ = referee_.Faults().size();
+    return true;
 }
 
 void RobotPlayer::Note(const std::string& what) {

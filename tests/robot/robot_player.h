@@ -95,8 +95,13 @@ private:
 
     void Launch();
     void Quit();
+    // A player quits once the game has written what it saved: waits for the file on disk to
+    // catch up, and has the referee check that it did.
+    void WaitForDisk();
     void Relaunch(bool freshData);
     void Recover();
+    // Prints the faults found since the last call, with their seed and step; false when none.
+    bool PrintNewFaults();
     void ActOnce();
     void Choose(std::vector<Choice> choices);
     double Weight(const char* name, double base) const;

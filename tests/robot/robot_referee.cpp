@@ -593,6 +593,15 @@ void Referee::CheckDisk() {
     }
 }
 
+void Referee::ExpectDiskCaughtUp(const std::string& when) {
+    // A file that does not load has been reported by the reading already.
+    if (!DiskCaughtUp() && !pending_.empty()) {
+        Report("the profile on disk follows every save",
+               "the file had not caught up with the profile " + when);
+        pending_.clear();
+    }
+}
+
 bool Referee::DiskCaughtUp() {
     TrackMemory();
     if (!game_ || pending_.empty())

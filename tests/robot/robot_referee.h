@@ -80,6 +80,8 @@ public:
 
     // The profile on disk has caught up with the one in memory (after the saves in flight).
     bool DiskCaughtUp();
+    // The player quits now: the file on disk must have caught up, whatever the patience.
+    void ExpectDiskCaughtUp(const std::string& when);
     // Lines at error level the game may write without a fault (a substring of the line).
     void ExpectError(std::string fragment) { expectedErrors_.push_back(std::move(fragment)); }
 
@@ -92,7 +94,7 @@ public:
     // The heap in use at the menu after each game of this launch (bytes), in order.
     const std::vector<std::int64_t>& MenuHeap() const { return menuHeap_; }
 
-    // For the checks' own tests: adds a fault as the checks do.
+    // Adds a fault as the checks do (for the player's own checks and the checks' tests).
     void Report(const std::string& check, const std::string& detail);
 
 private:
