@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/transform.h"
@@ -47,7 +48,9 @@ TEST_F(QueueFixture, ForcedTiersComeOnTheirTurnAndADisplacedForceComesNext) {
     std::vector<std::string> drawn;
     for (int draw = 1; draw <= 45; ++draw) {
         auto [tier, type] = queue->RollIndex(random);
-        drawn.push_back((type == GameItemType::Obstacle ? "O" : "") + std::to_string(tier));
+        std::string name = type == GameItemType::Obstacle ? "O" : "";
+        name += std::to_string(tier);
+        drawn.push_back(std::move(name));
     }
     // Tier 1 on the 5th draw since the last, tier 2 on the 12th, an obstacle on every 15th;
     // on draw 15 the obstacle displaces a tier 1 (it comes on 16), on draw 36 the tier 2
