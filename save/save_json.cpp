@@ -302,52 +302,36 @@ bool ParseModeKey(const std::string& key, std::int32_t& mode) {
 // file from a newer build is not lost; the board skips what it has no template for. Each reads
 // under one name for its error messages, whatever key holds it.
 
-namespace {
+// One enumeration's pair of converters, reading under `name`.
+#define MARROWFEN_ENUM_JSON(Enum, name)            \
+    void to_json(Json& j, Enum v) {                \
+        j = static_cast<std::int32_t>(v);          \
+    }                                              \
+    void from_json(const Json& j, Enum& v) {       \
+        v = static_cast<Enum>(ReadInt32(j, name)); \
+    }
 
-template <typename Enum>
-void EnumToJson(Json& j, Enum v) {
-    j = static_cast<std::int32_t>(v);
-}
-
-template <typename Enum>
-void EnumFromJson(const Json& j, Enum& v, std::string_view name) {
-    v = static_cast<Enum>(ReadInt32(j, name));
-}
-
-}  // namespace
+// One record's pair of converters, through the table `form`.
+#define MARROWFEN_RECORD_JSON(Record, form)    \
+    void to_json(Json& j, const Record& v) {   \
+        WriteRecord(j, v, form);               \
+    }                                          \
+    void from_json(const Json& j, Record& v) { \
+        ReadRecord(j, v, form);                \
+    }
 
 namespace Grid::Enums {
 
-void to_json(Json& j, GameTier v) {
-    EnumToJson(j, v);
-}
-void from_json(const Json& j, GameTier& v) {
-    EnumFromJson(j, v, "tier");
-}
-void to_json(Json& j, GameItemType v) {
-    EnumToJson(j, v);
-}
-void from_json(const Json& j, GameItemType& v) {
-    EnumFromJson(j, v, "type");
-}
-void to_json(Json& j, PowerUp v) {
-    EnumToJson(j, v);
-}
-void from_json(const Json& j, PowerUp& v) {
-    EnumFromJson(j, v, "type");
-}
+MARROWFEN_ENUM_JSON(GameTier, "tier")
+MARROWFEN_ENUM_JSON(GameItemType, "type")
+MARROWFEN_ENUM_JSON(PowerUp, "type")
 
 }  // namespace Grid::Enums
 
 namespace Vornhelm::Achievements {
 
 namespace Enums {
-void to_json(Json& j, AchievementType v) {
-    EnumToJson(j, v);
-}
-void from_json(const Json& j, AchievementType& v) {
-    EnumFromJson(j, v, "type");
-}
+MARROWFEN_ENUM_JSON(AchievementType, "type")
 }  // namespace Enums
 
 namespace {
@@ -357,12 +341,7 @@ constexpr auto kAchievementForm =
          F("unlocked", &A::unlocked), F("items", &A::items));
 }  // namespace
 
-void to_json(Json& j, const GameAchievementData& v) {
-    WriteRecord(j, v, kAchievementForm);
-}
-void from_json(const Json& j, GameAchievementData& v) {
-    ReadRecord(j, v, kAchievementForm);
-}
+MARROWFEN_RECORD_JSON(GameAchievementData, kAchievementForm)
 
 }  // namespace Vornhelm::Achievements
 
@@ -409,48 +388,13 @@ constexpr auto kSessionForm =
 
 }  // namespace
 
-void to_json(Json& j, const GameConfig& v) {
-    WriteRecord(j, v, kConfigForm);
-}
-void from_json(const Json& j, GameConfig& v) {
-    ReadRecord(j, v, kConfigForm);
-}
-void to_json(Json& j, const SaveTile& v) {
-    WriteRecord(j, v, kTileForm);
-}
-void from_json(const Json& j, SaveTile& v) {
-    ReadRecord(j, v, kTileForm);
-}
-void to_json(Json& j, const SaveItem& v) {
-    WriteRecord(j, v, kItemForm);
-}
-void from_json(const Json& j, SaveItem& v) {
-    ReadRecord(j, v, kItemForm);
-}
-void to_json(Json& j, const SaveQuest& v) {
-    WriteRecord(j, v, kQuestForm);
-}
-void from_json(const Json& j, SaveQuest& v) {
-    ReadRecord(j, v, kQuestForm);
-}
-void to_json(Json& j, const SavePowerUp& v) {
-    WriteRecord(j, v, kPowerUpForm);
-}
-void from_json(const Json& j, SavePowerUp& v) {
-    ReadRecord(j, v, kPowerUpForm);
-}
-void to_json(Json& j, const SaveMeter& v) {
-    WriteRecord(j, v, kMeterForm);
-}
-void from_json(const Json& j, SaveMeter& v) {
-    ReadRecord(j, v, kMeterForm);
-}
-void to_json(Json& j, const SaveSession& v) {
-    WriteRecord(j, v, kSessionForm);
-}
-void from_json(const Json& j, SaveSession& v) {
-    ReadRecord(j, v, kSessionForm);
-}
+MARROWFEN_RECORD_JSON(GameConfig, kConfigForm)
+MARROWFEN_RECORD_JSON(SaveTile, kTileForm)
+MARROWFEN_RECORD_JSON(SaveItem, kItemForm)
+MARROWFEN_RECORD_JSON(SaveQuest, kQuestForm)
+MARROWFEN_RECORD_JSON(SavePowerUp, kPowerUpForm)
+MARROWFEN_RECORD_JSON(SaveMeter, kMeterForm)
+MARROWFEN_RECORD_JSON(SaveSession, kSessionForm)
 
 void to_json(Json& j, const ScoreMap& v) {
     j = Json::object();
@@ -497,3 +441,6 @@ void from_json(const Json& j, SaveFileSnapshot& v) {
 }
 
 }  // namespace Save
+
+#undef MARROWFEN_RECORD_JSON
+#undef MARROWFEN_ENUM_JSON

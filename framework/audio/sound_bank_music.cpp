@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -71,24 +72,22 @@ struct Song {
 
 constexpr int kPentatonic[] = {0, 2, 4, 7, 9};
 
+int ScaleSemitone(int index) {
+    int octave = index >= 0 ? index / 5 : (index - 4) / 5;
+    return kPentatonic[((index % 5) + 5) % 5] + 12 * octave;
+}
+
 // The pentatonic note nearest to one of the chord's tones, as a scale index.
 int ScaleIndexNear(int semitone) {
     int best = 0, bestDistance = 1000;
     for (int i = -10; i < 25; ++i) {
-        int octave = (i >= 0 ? i / 5 : (i - 4) / 5);
-        int s = kPentatonic[((i % 5) + 5) % 5] + 12 * octave;
-        int d = std::abs(s - semitone);
+        int d = std::abs(ScaleSemitone(i) - semitone);
         if (d < bestDistance) {
             bestDistance = d;
             best = i;
         }
     }
     return best;
-}
-
-int ScaleSemitone(int index) {
-    int octave = index >= 0 ? index / 5 : (index - 4) / 5;
-    return kPentatonic[((index % 5) + 5) % 5] + 12 * octave;
 }
 
 void Pad(Buffer& b, NoteCache& cache, const Song& song, double barStart, double bar,
@@ -230,6 +229,11 @@ int NearestChordTone(int index, const Chord& chord) {
     return index;
 }
 
+// The step nearest to index on the chord's root, where a phrase comes to rest.
+int NearestRoot(int index, const Chord& chord) {
+    return NearestChordTone(index, {chord[0], chord[0], chord[0], chord[0]});
+}
+
 Tune MakeTune(const TuneSpec& spec, const std::vector<Chord>& chords, Dice& dice) {
     static const std::vector<std::vector<double>> kFlowing = {
         {0.0, 1.5, 2.0, 3.0}, {0.0, 2.0, 2.5}, {0.5, 1.0, 2.0, 3.5}, {0.0, 3.0}};
@@ -275,7 +279,7 @@ Tune MakeTune(const TuneSpec& spec, const std::vector<Chord>& chords, Dice& dice
             }
             index = std::clamp(index, low, high);
             if (bar == 3 && n + 1 == rhythm.size())
-                index = NearestChordTone(index, {chord[0], chord[0], chord[0], chord[0]});
+                index = NearestRoot(index, chord);
             tune.push_back({bar, at, next - at, index});
         }
     }
@@ -296,7 +300,7 @@ void Melody(Buffer& b, NoteCache& cache, const Song& song, const Section& sectio
             continue;
         int index = OnBeat(t.at) ? NearestChordTone(t.index, chord) : t.index;
         if (closing && t.at + t.length >= 4.0)
-            index = NearestChordTone(index, {chord[0], chord[0], chord[0], chord[0]});
+            index = NearestRoot(index, chord);
         const double length = section.melody == Amount::Light ? 2.0 : t.length;
         const int note = song.key + 12 + ScaleSemitone(index);
         cache.Add(b, Pluck{.start = barStart + t.at * beat,
@@ -452,8 +456,8 @@ void NoiseBed(Buffer& b, float gain, float lowCut, float cutMin, float cutMax,
     std::vector<float> white(n);
     Dice dice(seed);
     for (float& w : white)
-        w = dice.Unit() * 2.0f - 1.0f;
-    float hp = 0.0f, lp1 = 0.0f, lp2 = 0.0f;
+        w = dice.Signed();
+    NoiseBand filter;
     const float hpA = 1.0f - std::exp(float(-kTau) * lowCut / kRate);
     // The swell is read every few samples and followed in straight lines between.
     constexpr std::size_t kBlock = 32;
@@ -466,14 +470,38 @@ void NoiseBed(Buffer& b, float gain, float lowCut, float cutMin, float cutMax,
             const float a = 1.0f - std::exp(float(-kTau) * cut / kRate);
             for (std::size_t i = block; i < end; ++i) {
                 float s = from + (to - from) * float(i - block) / float(end - block);
-                hp += hpA * (white[i] - hp);
-                float band = white[i] - hp;
-                lp1 += a * (band - lp1);
-                lp2 += a * (lp1 - lp2);
+                const float shaped = filter.Step(white[i], hpA, a);
                 if (pass == 1)
-                    b.Add(std::int64_t(i), gain * s * lp2 * 3.0f);
+                    b.Add(std::int64_t(i), gain * s * shaped * 3.0f);
             }
         }
+    }
+}
+
+// A songbird's call: quick rising chirps one after another, each at a pitch of its own drawn
+// from `freq` up to `freq + freqSpread`.
+struct Chirp {
+    double spacing = 0.1;
+    double length = 0.05;
+    float freq = 3200.0f;
+    float freqSpread = 600.0f;
+    // Where each chirp's glide ends, as a share of its start.
+    float rise = 1.25f;
+    float gain = 0.03f;
+    float attack = 0.005f;
+    float release = 0.03f;
+};
+
+void Chirps(Buffer& b, Dice& dice, double at, int count, const Chirp& chirp) {
+    for (int k = 0; k < count; ++k) {
+        float f = chirp.freq + chirp.freqSpread * dice.Unit();
+        AddNote(b, {.start = at + chirp.spacing * k,
+                    .length = chirp.length,
+                    .freq = f,
+                    .freqEnd = f * chirp.rise,
+                    .gain = chirp.gain,
+                    .attack = chirp.attack,
+                    .release = chirp.release});
     }
 }
 
@@ -501,16 +529,15 @@ AudioClipPtr Breeze() {
     // A songbird now and then, far off.
     for (int i = 0; i < 3; ++i) {
         double at = 3.0 + 6.5 * i + d.Unit();
-        for (int k = 0; k < 3; ++k) {
-            float f = 3200.0f + 600.0f * d.Unit();
-            AddNote(b, {.start = at + 0.12 * k,
-                        .length = 0.06,
-                        .freq = f,
-                        .freqEnd = f * 1.3f,
-                        .gain = 0.03f,
-                        .attack = 0.005f,
-                        .release = 0.03f});
-        }
+        Chirps(b, d, at, 3,
+               {.spacing = 0.12,
+                .length = 0.06,
+                .freq = 3200.0f,
+                .freqSpread = 600.0f,
+                .rise = 1.3f,
+                .gain = 0.03f,
+                .attack = 0.005f,
+                .release = 0.03f});
     }
     b.Normalize(0.45f);
     return b.ToClip("Default");
@@ -571,19 +598,32 @@ AudioClipPtr OceanBirds() {
     for (int i = 0; i < 5; ++i) {
         double at = 1.0 + 4.7 * i + d.Unit();
         int chirps = 2 + d.Range(0, 3);
-        for (int k = 0; k < chirps; ++k) {
-            float f = 3400.0f + 900.0f * d.Unit();
-            AddNote(b, {.start = at + 0.09 * k,
-                        .length = 0.05,
-                        .freq = f,
-                        .freqEnd = f * 1.25f,
-                        .gain = 0.025f,
-                        .attack = 0.004f,
-                        .release = 0.025f});
-        }
+        Chirps(b, d, at, chirps,
+               {.spacing = 0.09,
+                .length = 0.05,
+                .freq = 3400.0f,
+                .freqSpread = 900.0f,
+                .rise = 1.25f,
+                .gain = 0.025f,
+                .attack = 0.004f,
+                .release = 0.025f});
     }
     b.Normalize(0.5f);
     return b.ToClip("OceanBirds");
+}
+
+// One looping record for each kind, its clip made and its volume set.
+template <typename Record, typename Kind, typename MakeClip>
+std::vector<Record> LoopRecords(std::initializer_list<Kind> kinds, MakeClip clip, float volume) {
+    std::vector<Record> records;
+    for (Kind type : kinds) {
+        Record r;
+        r.type = type;
+        r.audioClip = clip(type);
+        r.volume = volume;
+        records.push_back(std::move(r));
+    }
+    return records;
 }
 
 }  // namespace
@@ -605,16 +645,10 @@ AudioClipPtr MusicClip(GameMusicType type) {
 }
 
 std::vector<AudioMusic> MusicRecords() {
-    std::vector<AudioMusic> records;
-    for (auto type : {GameMusicType::Track1, GameMusicType::Track2, GameMusicType::Track3,
-                      GameMusicType::Track4, GameMusicType::Special}) {
-        AudioMusic r;
-        r.type = type;
-        r.audioClip = MusicClip(type);
-        r.volume = 0.8f;
-        records.push_back(std::move(r));
-    }
-    return records;
+    return LoopRecords<AudioMusic>(
+        {GameMusicType::Track1, GameMusicType::Track2, GameMusicType::Track3, GameMusicType::Track4,
+         GameMusicType::Special},
+        MusicClip, 0.8f);
 }
 
 AudioClipPtr AmbienceClip(GameAmbianceType type) {
@@ -622,15 +656,8 @@ AudioClipPtr AmbienceClip(GameAmbianceType type) {
 }
 
 std::vector<AudioAmbience> AmbienceRecords() {
-    std::vector<AudioAmbience> records;
-    for (auto type : {GameAmbianceType::Default, GameAmbianceType::OceanBirds}) {
-        AudioAmbience r;
-        r.type = type;
-        r.audioClip = AmbienceClip(type);
-        r.volume = 0.6f;
-        records.push_back(std::move(r));
-    }
-    return records;
+    return LoopRecords<AudioAmbience>({GameAmbianceType::Default, GameAmbianceType::OceanBirds},
+                                      AmbienceClip, 0.6f);
 }
 
 }  // namespace Vornhelm::Audio::SoundBank

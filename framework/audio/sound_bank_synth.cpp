@@ -17,6 +17,12 @@ float OnePole(float cutoff) {
     return 1.0f - std::exp(float(-kTau) * c / float(kRate));
 }
 
+// index brought into 0..size - 1, counting round from either end.
+std::int64_t Wrapped(std::int64_t index, std::int64_t size) {
+    index %= size;
+    return index < 0 ? index + size : index;
+}
+
 // A phase in cycles moved on by step, kept in 0..1.
 double Advance(double phase, double step) {
     phase += step;
@@ -42,9 +48,7 @@ void Buffer::Add(std::int64_t index, float value) {
     if (n == 0)
         return;
     if (wrap_) {
-        index %= n;
-        if (index < 0)
-            index += n;
+        index = Wrapped(index, n);
     } else if (index < 0 || index >= n) {
         return;
     }
@@ -56,11 +60,8 @@ Buffer::Cursor::Cursor(Buffer& buffer, std::int64_t start)
       size_(std::int64_t(buffer.samples_.size())),
       index_(start),
       wrap_(buffer.wrap_) {
-    if (wrap_ && size_ > 0) {
-        index_ %= size_;
-        if (index_ < 0)
-            index_ += size_;
-    }
+    if (wrap_ && size_ > 0)
+        index_ = Wrapped(index_, size_);
 }
 
 float Buffer::Peak() const {
@@ -290,7 +291,7 @@ void AddPluck(Buffer& out, const Pluck& pluck) {
     // The string starts as soft noise: the darker the pluck, the more it is smoothed.
     float smooth = 0.0f, a = 0.15f + 0.85f * std::clamp(pluck.brightness, 0.0f, 1.0f);
     for (float& v : line) {
-        smooth += a * ((dice.Unit() * 2.0f - 1.0f) - smooth);
+        smooth += a * (dice.Signed() - smooth);
         v = smooth;
     }
     float mean = 0.0f;
@@ -325,7 +326,7 @@ void AddNoise(Buffer& out, const Noise& noise) {
     const auto count = std::int64_t(noise.length * kRate);
     Buffer::Cursor cursor(out, std::int64_t(noise.start * kRate));
     Dice dice(noise.seed);
-    float hpState = 0.0f, lp1 = 0.0f, lp2 = 0.0f;
+    NoiseBand filter;
     const float hp = OnePole(noise.lowCut);
     const float fadeOut = std::min(0.02f, float(noise.length) * 0.5f);
     float grainGain = 1.0f, lp = 0.0f;
@@ -341,11 +342,7 @@ void AddNoise(Buffer& out, const Noise& noise) {
                             : noise.highCut;
             lp = OnePole(cut);
         }
-        float white = dice.Unit() * 2.0f - 1.0f;
-        hpState += hp * (white - hpState);
-        float band = white - hpState;
-        lp1 += lp * (band - lp1);
-        lp2 += lp * (lp1 - lp2);
+        const float shaped = filter.Step(dice.Signed(), hp, lp);
         float env = noise.attack > 0.0f ? std::min(1.0f, t / noise.attack) : 1.0f;
         env *= std::exp(-noise.decay * t);
         float left = float(noise.length) - t;
@@ -360,7 +357,7 @@ void AddNoise(Buffer& out, const Noise& noise) {
             float within = t * noise.grain - float(g);
             env *= grainGain * std::exp(-within * 4.0f);
         }
-        cursor.Add(noise.gain * env * lp2 * 2.0f);
+        cursor.Add(noise.gain * env * shaped * 2.0f);
     }
 }
 

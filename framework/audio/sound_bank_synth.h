@@ -151,6 +151,24 @@ struct Noise {
 };
 void AddNoise(Buffer& out, const Noise& noise);
 
+// The band every noise voice is shaped by: a one-pole high-pass, then two low-pass poles.
+// Each step takes the poles' coefficients (1 - e^(-2 pi f / rate)), so a sweep can move them.
+class NoiseBand {
+public:
+    float Step(float white, float highPass, float lowPass) {
+        high_ += highPass * (white - high_);
+        const float band = white - high_;
+        low1_ += lowPass * (band - low1_);
+        low2_ += lowPass * (low1_ - low2_);
+        return low2_;
+    }
+
+private:
+    float high_ = 0.0f;
+    float low1_ = 0.0f;
+    float low2_ = 0.0f;
+};
+
 namespace detail {
 inline constexpr int kSineTableSize = 4096;
 // One turn of a sine, with the first value repeated at the end.
@@ -178,6 +196,8 @@ public:
     std::uint32_t Next();
     // Uniform in [0, 1).
     float Unit();
+    // Uniform in [-1, 1): a sample of white noise.
+    float Signed() { return Unit() * 2.0f - 1.0f; }
     int Range(int lo, int hi);
 
 private:
