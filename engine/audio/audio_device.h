@@ -34,6 +34,9 @@ public:
 
 // A device that plays nothing.
 std::unique_ptr<AudioDevice> MakeSilentAudioDevice();
+// A voice that plays nothing: the silent device's, and what a device hands out when it has
+// no voice left (the sound is dropped, the game goes on).
+std::unique_ptr<AudioVoice> MakeSilentVoice();
 // The system's default OpenAL output; when there is none, says so in one log line and
 // gives the silent device.
 std::unique_ptr<AudioDevice> OpenAudioDevice();

@@ -110,17 +110,6 @@ private:
     LifeHandle device_;
 };
 
-// Used when the device runs out of AL sources: the sound is dropped, the game goes on.
-class MutedVoice final : public AudioVoice {
-public:
-    void Start(const AudioClip&, float, float, bool) override {}
-    void Stop() override {}
-    void SetGain(float) override {}
-    void SetPitch(float) override {}
-    void SetLoop(bool) override {}
-    void SetPaused(bool) override {}
-};
-
 class AlDevice final : public AudioDevice {
 public:
     AlDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
@@ -144,7 +133,7 @@ public:
                 log::Warning("The sound device has no more voices; extra sounds stay silent");
                 warnedSources_ = true;
             }
-            return std::make_unique<MutedVoice>();
+            return MakeSilentVoice();
         }
         return std::make_unique<AlVoice>(source, alive_.Handle());
     }

@@ -16,13 +16,17 @@ public:
 
 class SilentDevice final : public AudioDevice {
 public:
-    std::unique_ptr<AudioVoice> CreateVoice() override { return std::make_unique<SilentVoice>(); }
+    std::unique_ptr<AudioVoice> CreateVoice() override { return MakeSilentVoice(); }
     bool Silent() const override { return true; }
     std::string Name() const override { return "silent"; }
     void SetMasterGain(float) override {}
 };
 
 }  // namespace
+
+std::unique_ptr<AudioVoice> MakeSilentVoice() {
+    return std::make_unique<SilentVoice>();
+}
 
 std::unique_ptr<AudioDevice> MakeSilentAudioDevice() {
     return std::make_unique<SilentDevice>();

@@ -220,14 +220,17 @@ void Scene::FlushDestroyed() {
         }
     }
     --passDepth_;
-    // Freed from local lists: destructors that reach back into the scene find it consistent.
+    FreeRetired();
+    Compact();
+}
+
+void Scene::FreeRetired() {
     auto objects = std::move(retiredObjects_);
     auto components = std::move(retiredComponents_);
     retiredObjects_.clear();
     retiredComponents_.clear();
     objects.clear();
     components.clear();
-    Compact();
 }
 
 void Scene::Compact() {
@@ -275,12 +278,7 @@ void Scene::Clear() {
     pendingComponents_.clear();
     startQueue_.clear();
     --passDepth_;
-    auto objects = std::move(retiredObjects_);
-    auto components = std::move(retiredComponents_);
-    retiredObjects_.clear();
-    retiredComponents_.clear();
-    objects.clear();
-    components.clear();
+    FreeRetired();
     enabled_.clear();
     enabledCount_ = 0;
 }

@@ -78,6 +78,9 @@ private:
     void QueueStart(Component& component);
     void Retire(std::unique_ptr<Component> component);
     void Retire(std::unique_ptr<SceneObject> object);
+    // Frees what was retired, from local lists: destructors that reach back into the scene
+    // find it consistent.
+    void FreeRetired();
     // Runs the hooks of a whole subtree and ends its lifetimes; the caller frees it.
     void TearDown(SceneObject& root);
     template <typename Fn>

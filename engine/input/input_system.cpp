@@ -222,97 +222,59 @@ std::int64_t ScriptFinger(int finger) {
 }  // namespace
 
 void InputSystem::InjectTouchDown(int finger, Vec2 position) {
-    RawInput e;
-    e.type = RawInput::Type::TouchDown;
-    e.device = ScriptFinger(finger);
-    e.position = position;
-    Post(e);
+    Post({.type = RawInput::Type::TouchDown, .device = ScriptFinger(finger), .position = position});
 }
 
 void InputSystem::InjectTouchMove(int finger, Vec2 position) {
-    RawInput e;
-    e.type = RawInput::Type::TouchMove;
-    e.device = ScriptFinger(finger);
-    e.position = position;
-    Post(e);
+    Post({.type = RawInput::Type::TouchMove, .device = ScriptFinger(finger), .position = position});
 }
 
 void InputSystem::InjectTouchUp(int finger, Vec2 position) {
-    RawInput e;
-    e.type = RawInput::Type::TouchUp;
-    e.device = ScriptFinger(finger);
-    e.position = position;
-    Post(e);
+    Post({.type = RawInput::Type::TouchUp, .device = ScriptFinger(finger), .position = position});
 }
 
 void InputSystem::InjectTouchCancel(int finger) {
-    RawInput e;
-    e.type = RawInput::Type::TouchCancel;
-    e.device = ScriptFinger(finger);
-    Post(e);
+    Post({.type = RawInput::Type::TouchCancel, .device = ScriptFinger(finger)});
 }
 
 void InputSystem::InjectMouseMove(Vec2 position) {
-    RawInput e;
-    e.type = RawInput::Type::MouseMove;
-    e.position = position;
-    Post(e);
+    Post({.type = RawInput::Type::MouseMove, .position = position});
 }
 
 void InputSystem::InjectMouseButton(MouseButton button, bool down) {
-    RawInput e;
-    e.type = down ? RawInput::Type::MouseButtonDown : RawInput::Type::MouseButtonUp;
-    e.mouseButton = button;
-    Post(e);
+    Post({.type = down ? RawInput::Type::MouseButtonDown : RawInput::Type::MouseButtonUp,
+          .mouseButton = button});
 }
 
 void InputSystem::InjectWheel(float notches) {
-    RawInput e;
-    e.type = RawInput::Type::MouseWheel;
-    e.position = Vec2(0.0f, notches * 120.0f);
-    Post(e);
+    Post({.type = RawInput::Type::MouseWheel, .position = Vec2(0.0f, notches * 120.0f)});
 }
 
 void InputSystem::InjectKey(Key key, bool down) {
-    RawInput e;
-    e.type = down ? RawInput::Type::KeyDown : RawInput::Type::KeyUp;
-    e.key = key;
-    Post(e);
+    Post({.type = down ? RawInput::Type::KeyDown : RawInput::Type::KeyUp, .key = key});
 }
 
 void InputSystem::InjectGamepadAdded(int id, std::string name, GamepadFamily family,
                                      std::string product) {
-    RawInput e;
-    e.type = RawInput::Type::GamepadAdded;
-    e.device = id;
+    RawInput e{.type = RawInput::Type::GamepadAdded, .device = id, .family = family};
     e.product = product.empty() ? name : std::move(product);
     e.name = std::move(name);
-    e.family = family;
     Post(e);
 }
 
 void InputSystem::InjectGamepadRemoved(int id) {
-    RawInput e;
-    e.type = RawInput::Type::GamepadRemoved;
-    e.device = id;
-    Post(e);
+    Post({.type = RawInput::Type::GamepadRemoved, .device = id});
 }
 
 void InputSystem::InjectGamepadButton(int id, GamepadButton button, bool down) {
-    RawInput e;
-    e.type = down ? RawInput::Type::GamepadButtonDown : RawInput::Type::GamepadButtonUp;
-    e.device = id;
-    e.padButton = button;
-    Post(e);
+    Post({.type = down ? RawInput::Type::GamepadButtonDown : RawInput::Type::GamepadButtonUp,
+          .device = id,
+          .padButton = button});
 }
 
 void InputSystem::InjectGamepadAxis(int id, GamepadAxis axis, float value) {
-    RawInput e;
-    e.type = RawInput::Type::GamepadAxisMotion;
-    e.device = id;
-    e.padAxis = axis;
-    e.value = value;
-    Post(e);
+    Post(
+        {.type = RawInput::Type::GamepadAxisMotion, .device = id, .padAxis = axis, .value = value});
 }
 
 }  // namespace eng

@@ -40,8 +40,8 @@ struct RawInput {
     GamepadAxis padAxis = GamepadAxis::LeftX;
     float value = 0.0f;
     // GamepadAdded only.
-    std::string name;
-    std::string product;
+    std::string name{};
+    std::string product{};
     GamepadFamily family = GamepadFamily::Other;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/core/transform.h"
+#include "engine/render/render_membership.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
@@ -125,13 +126,11 @@ void Camera::Render() {
 }
 
 void Camera::OnEnable() {
-    if (auto* rs = RenderSystem::Get())
-        rs->Add(this);
+    JoinRenderSystem(this);
 }
 
 void Camera::OnDisable() {
-    if (auto* rs = RenderSystem::Get())
-        rs->Remove(this);
+    LeaveRenderSystem(this);
 }
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #include "engine/render/light.h"
 
 #include "engine/core/transform.h"
-#include "engine/render/render_system.h"
+#include "engine/render/render_membership.h"
 
 namespace eng {
 
@@ -10,13 +10,11 @@ Vec3 Light::Direction() const {
 }
 
 void Light::OnEnable() {
-    if (auto* rs = RenderSystem::Get())
-        rs->Add(this);
+    JoinRenderSystem(this);
 }
 
 void Light::OnDisable() {
-    if (auto* rs = RenderSystem::Get())
-        rs->Remove(this);
+    LeaveRenderSystem(this);
 }
 
 }  // namespace eng

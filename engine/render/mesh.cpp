@@ -166,22 +166,8 @@ struct Builder {
 
 std::shared_ptr<Mesh> Box(Vec3 size, Color color) {
     Builder b{Mesh::Create(), color};
-    Vec3 h = size * 0.5f;
-    for (int axis = 0; axis < 3; ++axis) {
-        for (float sign : {-1.0f, 1.0f}) {
-            Vec3 n(0.0f);
-            n[axis] = sign;
-            int u = (axis + 1) % 3, v = (axis + 2) % 3;
-            auto corner = [&](float su, float sv) {
-                Vec3 p(0.0f);
-                p[axis] = sign * h[axis];
-                p[u] = su * h[u];
-                p[v] = sv * h[v];
-                return p;
-            };
-            b.Quad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1), n);
-        }
-    }
+    ForEachBoxFace(size * 0.5f,
+                   [&](Vec3 a, Vec3 c, Vec3 d, Vec3 e, Vec3 n) { b.Quad(a, c, d, e, n); });
     return b.Done("Box");
 }
 

@@ -69,6 +69,27 @@ private:
 
 // Simple shapes for scenes built in code, each centred on the origin and coloured.
 namespace shapes {
+// Calls face(a, b, c, d, outward) for each of the six faces of a box centred on the origin
+// with half extents `half`: -x, +x, -y, +y, -z, +z, the corners in order around the edge.
+template <typename Face>
+void ForEachBoxFace(Vec3 half, Face&& face) {
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float sign : {-1.0f, 1.0f}) {
+            Vec3 n(0.0f);
+            n[axis] = sign;
+            int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            auto corner = [&](float su, float sv) {
+                Vec3 p(0.0f);
+                p[axis] = sign * half[axis];
+                p[u] = su * half[u];
+                p[v] = sv * half[v];
+                return p;
+            };
+            face(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1), n);
+        }
+    }
+}
+
 std::shared_ptr<Mesh> Box(Vec3 size, Color color = Color::White());
 // A flat square on the xz plane facing up, `size` wide, split into `cells` per side.
 std::shared_ptr<Mesh> Plane(float size, int cells = 1, Color color = Color::White());

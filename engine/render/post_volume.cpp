@@ -1,17 +1,15 @@
 #include "engine/render/post_volume.h"
 
-#include "engine/render/render_system.h"
+#include "engine/render/render_membership.h"
 
 namespace eng {
 
 void PostVolume::OnEnable() {
-    if (auto* rs = RenderSystem::Get())
-        rs->Add(this);
+    JoinRenderSystem(this);
 }
 
 void PostVolume::OnDisable() {
-    if (auto* rs = RenderSystem::Get())
-        rs->Remove(this);
+    LeaveRenderSystem(this);
 }
 
 }  // namespace eng

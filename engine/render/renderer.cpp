@@ -1,7 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/mesh.h"
-#include "engine/render/render_system.h"
+#include "engine/render/render_membership.h"
 
 namespace eng {
 
@@ -65,13 +65,11 @@ Material* Renderer::GetMaterial() {
 }
 
 void Renderer::OnEnable() {
-    if (auto* rs = RenderSystem::Get())
-        rs->Add(this);
+    JoinRenderSystem(this);
 }
 
 void Renderer::OnDisable() {
-    if (auto* rs = RenderSystem::Get())
-        rs->Remove(this);
+    LeaveRenderSystem(this);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/render/showcase.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -101,12 +102,19 @@ void Tree(Scene& scene, SceneObject* parent, const Palette& p, const Meshes& m, 
          {0, 1.6f + 1.8f + 0.3f, 0}, at.x * 13.0f);
 }
 
-ParticleSystem& Sparks(Scene& scene, SceneObject* parent, Vec3 at) {
-    SceneObject& o = scene.Create("Sparks", parent);
+// A particle system on an object of its own, seeded so the showcase looks the same each run.
+ParticleSystem& Emitter(Scene& scene, SceneObject* parent, const char* name, Vec3 at,
+                        std::uint32_t seed) {
+    SceneObject& o = scene.Create(name, parent);
     o.transform().SetLocalPosition(at);
     auto& ps = o.AddComponent<ParticleSystem>();
     ps.useAutoRandomSeed = false;
-    ps.randomSeed = 7;
+    ps.randomSeed = seed;
+    return ps;
+}
+
+ParticleSystem& Sparks(Scene& scene, SceneObject* parent, Vec3 at) {
+    ParticleSystem& ps = Emitter(scene, parent, "Sparks", at, 7);
     ps.main.duration = 2.0f;
     ps.main.startLifetime = MinMax(1.2f, 2.0f);
     ps.main.startSpeed = MinMax(1.0f, 2.5f);
@@ -129,11 +137,7 @@ ParticleSystem& Sparks(Scene& scene, SceneObject* parent, Vec3 at) {
 }
 
 ParticleSystem& Smoke(Scene& scene, SceneObject* parent, Vec3 at) {
-    SceneObject& o = scene.Create("Smoke", parent);
-    o.transform().SetLocalPosition(at);
-    auto& ps = o.AddComponent<ParticleSystem>();
-    ps.useAutoRandomSeed = false;
-    ps.randomSeed = 11;
+    ParticleSystem& ps = Emitter(scene, parent, "Smoke", at, 11);
     ps.main.duration = 3.0f;
     ps.main.startLifetime = MinMax(2.5f, 3.5f);
     ps.main.startSpeed = MinMax(0.8f, 1.4f);

@@ -22,15 +22,6 @@ void WallBox(MeshBuilder& b, Vec3 center, Vec2 size, float depth, Vec3 facing, C
     b.Box(center + n * (depth * 0.5f), full, color);
 }
 
-float Hash01(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return float(x & 0xFFFFFFu) / float(0xFFFFFF);
-}
-
 }  // namespace
 
 void Window(MeshBuilder& b, Vec3 center, Vec2 size, Vec3 facing, Color frame) {

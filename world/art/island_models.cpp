@@ -24,24 +24,9 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kHalf = kTileSize * 0.5f;
 
-float Hash01(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return float(x & 0xFFFFFFu) / float(0xFFFFFF);
-}
-
-Model Single(const MeshBuilder& b, const char* name, bool castShadows = true) {
-    ModelPart part;
-    part.name = name;
-    part.mesh = b.Build(name);
-    part.materials.push_back(MakeBodyMaterial());
-    part.castShadows = castShadows;
-    Model m;
-    m.parts.push_back(std::move(part));
-    return m;
+Model Single(const MeshBuilder& b, const char* name) {
+    auto mesh = b.Build(name);
+    return OnePartModel(name, std::move(mesh), {MakeBodyMaterial()});
 }
 
 // The cliff's cross-section from the grass lip down to the rocky point underneath, and how
@@ -231,14 +216,8 @@ Model WaterTileModel(float size) {
             b.Tri(a, d, e, Lerp(col, P::kWaterDeep, 0.06f), Vec3(0, 1, 0));
         }
     }
-    ModelPart part;
-    part.name = "Water";
-    part.mesh = b.Build("Water");
-    part.materials.push_back(MakeWaterMaterial());
-    part.castShadows = false;
-    Model m;
-    m.parts.push_back(std::move(part));
-    return m;
+    auto mesh = b.Build("Water");
+    return OnePartModel("Water", std::move(mesh), {MakeWaterMaterial()}, false);
 }
 
 }  // namespace Vornhelm::Art

@@ -52,17 +52,11 @@ Model BonusMarkModel() {
     // Two sparkles beside it.
     b.Star({0.9f, 0.6f, 0.5f}, 0.28f, 0.08f, 0.08f, 4, P::kFlowerWhite);
     b.Star({-0.8f, 0.9f, -0.3f}, 0.2f, 0.06f, 0.06f, 4, P::kFlowerYellow);
-    ModelPart part;
-    part.name = "Star";
-    part.mesh = b.Build("Star");
+    auto mesh = b.Build("Star");
     auto m = MakeGlowMaterial(P::kGold, 0.9f);
     m->SetName("BonusStar");
     m->SetEmission(Color::Bytes(90, 64, 10));
-    part.materials.push_back(m);
-    part.castShadows = false;
-    Model model;
-    model.parts.push_back(std::move(part));
-    return model;
+    return OnePartModel("Star", std::move(mesh), {m}, false);
 }
 
 Model TierNumberPlateModel() {
@@ -73,14 +67,8 @@ Model TierNumberPlateModel() {
     b.Frustum({0, 0.02f, 0}, 0.92f, 0.92f, 0.1f, 12, P::kGold);
     b.Frustum({0, -0.02f, 0}, 0.78f, 0.78f, 0.08f, 12, P::kWoodDark);
     b.Pop();
-    ModelPart part;
-    part.name = "Plate";
-    part.mesh = b.Build("Plate");
-    part.materials.push_back(MakeBodyMaterial());
-    part.castShadows = false;
-    Model model;
-    model.parts.push_back(std::move(part));
-    return model;
+    auto mesh = b.Build("Plate");
+    return OnePartModel("Plate", std::move(mesh), {MakeBodyMaterial()}, false);
 }
 
 void BuildBonusMark(eng::SceneObject& root) {

@@ -18,7 +18,8 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// A small integer hash, so that lumps and colour shifts are the same on every run.
+}  // namespace
+
 float Hash01(std::uint32_t x) {
     x ^= x >> 16;
     x *= 0x7feb352dU;
@@ -27,8 +28,6 @@ float Hash01(std::uint32_t x) {
     x ^= x >> 16;
     return float(x & 0xFFFFFFu) / float(0xFFFFFF);
 }
-
-}  // namespace
 
 Mat4 YawMatrix(float degrees) {
     return glm::mat4_cast(eng::EulerToQuat({0.0f, degrees, 0.0f}));
@@ -96,23 +95,9 @@ void MeshBuilder::Box(Vec3 center, Vec3 size, Color color, float yaw) {
 
 void MeshBuilder::Slab(Vec3 center, Vec3 size, Color top, Color sides, float yaw) {
     Push(Translate(center) * YawMatrix(yaw));
-    Vec3 h = size * 0.5f;
-    for (int axis = 0; axis < 3; ++axis) {
-        for (float sign : {-1.0f, 1.0f}) {
-            Vec3 n(0.0f);
-            n[axis] = sign;
-            int u = (axis + 1) % 3, v = (axis + 2) % 3;
-            auto corner = [&](float su, float sv) {
-                Vec3 p(0.0f);
-                p[axis] = sign * h[axis];
-                p[u] = su * h[u];
-                p[v] = sv * h[v];
-                return p;
-            };
-            Color c = (axis == 1 && sign > 0) ? top : sides;
-            Quad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1), c, n);
-        }
-    }
+    eng::shapes::ForEachBoxFace(size * 0.5f, [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n) {
+        Quad(a, b, c, d, n.y > 0.0f ? top : sides, n);
+    });
     Pop();
 }
 

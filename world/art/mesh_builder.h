@@ -90,5 +90,7 @@ private:
 // Rotation about y by degrees (a positive angle turns +z toward +x), as a matrix.
 eng::Mat4 YawMatrix(float degrees);
 eng::Mat4 Translate(eng::Vec3 offset);
+// A small integer hash into 0..1, so that lumps and colour shifts are the same on every run.
+float Hash01(std::uint32_t x);
 
 }  // namespace Vornhelm::Art

@@ -47,6 +47,18 @@ std::size_t Model::TriangleCount() const {
     return n;
 }
 
+Model OnePartModel(std::string name, std::shared_ptr<eng::Mesh> mesh,
+                   std::vector<std::shared_ptr<eng::Material>> materials, bool castShadows) {
+    ModelPart part;
+    part.name = std::move(name);
+    part.mesh = std::move(mesh);
+    part.materials = std::move(materials);
+    part.castShadows = castShadows;
+    Model m;
+    m.parts.push_back(std::move(part));
+    return m;
+}
+
 std::vector<eng::SceneObject*> Instantiate(const Model& model, eng::SceneObject& root) {
     std::vector<eng::SceneObject*> made;
     made.reserve(model.parts.size());

@@ -40,6 +40,10 @@ struct Model {
     eng::Mat4 PartMatrix(std::size_t index) const;
 };
 
+// A model of a single part hanging from the root: the mesh and one material per submesh.
+Model OnePartModel(std::string name, std::shared_ptr<eng::Mesh> mesh,
+                   std::vector<std::shared_ptr<eng::Material>> materials, bool castShadows = true);
+
 // Makes one child of `root` per part (in part order, nested as the parents say) with a
 // MeshRenderer; returns the objects made, in part order.
 std::vector<eng::SceneObject*> Instantiate(const Model& model, eng::SceneObject& root);

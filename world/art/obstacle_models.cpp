@@ -1,5 +1,8 @@
 // The five obstacle tiers, all of slate and moss: pebbles, a rock, a boulder, a standing
 // stone and a crag. Grey and angular, so they never read as part of the village.
+#include <memory>
+#include <vector>
+
 #include "world/art/details.h"
 #include "world/art/models.h"
 #include "world/art/palette.h"
@@ -13,15 +16,11 @@ namespace P = Palette;
 namespace {
 
 Model Wrap(const MeshBuilder& b) {
-    ModelPart part;
-    part.name = kModelChild;
-    part.mesh = b.Build(kModelChild);
-    part.materials.push_back(MakeBodyMaterial());
-    if (part.mesh->SubMeshCount() > 1)
-        part.materials.push_back(MakeGlowMaterial(P::kCrystal, 1.6f));
-    Model m;
-    m.parts.push_back(std::move(part));
-    return m;
+    auto mesh = b.Build(kModelChild);
+    std::vector<std::shared_ptr<eng::Material>> materials = {MakeBodyMaterial()};
+    if (mesh->SubMeshCount() > 1)
+        materials.push_back(MakeGlowMaterial(P::kCrystal, 1.6f));
+    return OnePartModel(kModelChild, std::move(mesh), std::move(materials));
 }
 
 // A rock: a lumpy blob sunk a little into the ground, with a cap of moss on top.
