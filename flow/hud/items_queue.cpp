@@ -211,41 +211,38 @@ void ItemsQueue::MoveSlotContent(DraggableElement* from, DraggableElement* to) {
         .Join(eng::tween::Scale(t, eng::Vec3(scale), SlotAnimationTime));
 }
 
-void ItemsQueue::RollItems(Grid::GameRandom& random) {
-    // Both cards are made before the old ones go, so a missing model leaves the queue as it
-    // was instead of half empty.
-    CardElement* first = RollItem(random);
-    CardElement* second = nullptr;
+template <typename Make>
+CardElement* ItemsQueue::SecondCard(CardElement* first, Make make) {
     try {
-        second = RollItem(random);
+        return make();
     } catch (...) {
         DestroyCard(first);
         throw;
     }
+}
+
+void ItemsQueue::ReplacePair(CardElement* first, CardElement* second) {
     ClearSlot(firstNextItem, true);
     ClearSlot(secondItem, true);
     SetSlot(firstNextItem, first);
     SetSlot(secondItem, second);
+}
+
+void ItemsQueue::RollItems(Grid::GameRandom& random) {
+    // Both cards are made before the old ones go, so a missing model leaves the queue as it
+    // was instead of half empty.
+    CardElement* first = RollItem(random);
+    CardElement* second = SecondCard(first, [&] { return RollItem(random); });
+    ReplacePair(first, second);
     QueueChanged.Raise();
 }
 
 void ItemsQueue::InitializeFromSave(const Save::Structs::SaveSession& session) {
-    CardElement* first = nullptr;
-    CardElement* second = nullptr;
-    if (!session.itemQueue.empty())
-        first = GetSavedItem(session.itemQueue[0]);
-    if (session.itemQueue.size() >= 2) {
-        try {
-            second = GetSavedItem(session.itemQueue[1]);
-        } catch (...) {
-            DestroyCard(first);
-            throw;
-        }
-    }
-    ClearSlot(firstNextItem, true);
-    ClearSlot(secondItem, true);
-    SetSlot(firstNextItem, first);
-    SetSlot(secondItem, second);
+    const auto& saved = session.itemQueue;
+    CardElement* first = saved.empty() ? nullptr : GetSavedItem(saved[0]);
+    CardElement* second =
+        saved.size() < 2 ? nullptr : SecondCard(first, [&] { return GetSavedItem(saved[1]); });
+    ReplacePair(first, second);
 }
 
 int ItemsQueue::FillEmptySlots(Grid::GameRandom& random) {

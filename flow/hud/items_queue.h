@@ -97,6 +97,12 @@ private:
     const Vornhelm::Databases::GameResourceDatabase* Database() const;
     CardElement* MakeCard(int tier, GameItemType type);
     static void DestroyCard(CardElement* card);
+    // Makes the second card of a new pair; when that throws, the first goes with it and the
+    // queue is left as it was.
+    template <typename Make>
+    static CardElement* SecondCard(CardElement* first, Make make);
+    // Puts a new pair in the two slots, destroying the cards that were there.
+    void ReplacePair(CardElement* first, CardElement* second);
     bool IsFirstSlot(const DraggableElement* slot) const { return slot == firstNextItem; }
 };
 

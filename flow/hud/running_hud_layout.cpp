@@ -30,6 +30,7 @@
 #include "flow/hud/power_up_selection.h"
 #include "flow/hud/power_ups.h"
 #include "flow/hud/score_element.h"
+#include "flow/screens/screen_style.h"
 #include "flow/tutorial/game_tutorial.h"
 #include "flow/tutorial/tutorial_layout.h"
 #include "flow/views/game_running_view.h"
@@ -50,15 +51,17 @@ namespace Sprites = Vornhelm::UI::Sprites;
 
 // ---- the look
 
-constexpr Color kCream{0.996f, 0.969f, 0.902f, 1.0f};
-constexpr Color kCreamDeep{0.949f, 0.902f, 0.800f, 1.0f};
-constexpr Color kInk{0.322f, 0.227f, 0.157f, 1.0f};
-constexpr Color kShadow{0.08f, 0.06f, 0.04f, 0.32f};
+// The palette the menu screens share; the shades below are this part's own.
+using UI::Screens::Style::kCoral;
+using UI::Screens::Style::kCream;
+using UI::Screens::Style::kCreamDeep;
+using UI::Screens::Style::kGold;
+using UI::Screens::Style::kInk;
+using UI::Screens::Style::kLeaf;
+using UI::Screens::Style::kShadow;
+using UI::Screens::Style::kWhite;
+
 constexpr Color kTrack{0.16f, 0.12f, 0.09f, 0.55f};
-constexpr Color kLeaf{0.467f, 0.788f, 0.357f, 1.0f};
-constexpr Color kGold{1.0f, 0.792f, 0.275f, 1.0f};
-constexpr Color kCoral{0.929f, 0.435f, 0.380f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kDim{0.05f, 0.07f, 0.1f, 0.45f};
 constexpr Color kCardIcon{0.196f, 0.494f, 0.612f, 1.0f};
 

@@ -1,4 +1,5 @@
 #include "flow/tutorial/tutorial_layout.h"
+#include "flow/screens/screen_style.h"
 
 #include <memory>
 #include <string>
@@ -31,11 +32,13 @@ using eng::SceneObject;
 using eng::Vec2;
 namespace Sprites = Vornhelm::UI::Sprites;
 
-constexpr Color kCream{0.996f, 0.969f, 0.902f, 1.0f};
-constexpr Color kInk{0.322f, 0.227f, 0.157f, 1.0f};
-constexpr Color kShadow{0.08f, 0.06f, 0.04f, 0.32f};
-constexpr Color kLeaf{0.467f, 0.788f, 0.357f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+// The palette the menu screens share; the shades below are this part's own.
+using UI::Screens::Style::kCream;
+using UI::Screens::Style::kInk;
+using UI::Screens::Style::kLeaf;
+using UI::Screens::Style::kShadow;
+using UI::Screens::Style::kWhite;
+
 constexpr Color kGlow{1.0f, 0.918f, 0.604f, 0.95f};
 constexpr Color kDim{0.04f, 0.05f, 0.08f, 0.62f};
 

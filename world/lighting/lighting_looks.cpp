@@ -35,35 +35,53 @@ constexpr Color kNightSkyTop = Color::Bytes(22, 28, 58);
 constexpr Color kNightSkyHorizon = Color::Bytes(74, 84, 124);
 constexpr Color kNightSkyBottom = Color::Bytes(40, 48, 80);
 
-LightSettings DaySettings() {
-    LightSettings day;
-    day.lightRotation = kDayAngles;
-    day.skyboxMaterial =
-        eng::RenderSettings::MakeSkyMaterial(kDaySkyTop, kDaySkyHorizon, kDaySkyBottom, 1.6f);
-    day.skyboxMaterial->SetName("DaySky");
-    day.lightColor = kSunColor;
-    day.lightIntensity = kSunIntensity;
-    return day;
-}
+// The sky of a look, named for the material list, and the light that goes with it.
+struct Look {
+    const char* skyName;
+    Color skyTop;
+    Color skyHorizon;
+    Color skyBottom;
+    float skyExposure;
+    eng::Vec3 lightAngles;
+    Color lightColor;
+    float lightIntensity;
+};
 
-LightSettings NightSettings() {
-    LightSettings night;
-    night.lightRotation = kNightAngles;
-    night.skyboxMaterial =
-        eng::RenderSettings::MakeSkyMaterial(kNightSkyTop, kNightSkyHorizon, kNightSkyBottom, 1.2f);
-    night.skyboxMaterial->SetName("NightSky");
-    night.lightColor = kMoonColor;
-    night.lightIntensity = kMoonIntensity;
-    return night;
+constexpr Look kDay{.skyName = "DaySky",
+                    .skyTop = kDaySkyTop,
+                    .skyHorizon = kDaySkyHorizon,
+                    .skyBottom = kDaySkyBottom,
+                    .skyExposure = 1.6f,
+                    .lightAngles = kDayAngles,
+                    .lightColor = kSunColor,
+                    .lightIntensity = kSunIntensity};
+constexpr Look kNight{.skyName = "NightSky",
+                      .skyTop = kNightSkyTop,
+                      .skyHorizon = kNightSkyHorizon,
+                      .skyBottom = kNightSkyBottom,
+                      .skyExposure = 1.2f,
+                      .lightAngles = kNightAngles,
+                      .lightColor = kMoonColor,
+                      .lightIntensity = kMoonIntensity};
+
+LightSettings Settings(const Look& look) {
+    LightSettings settings;
+    settings.lightRotation = look.lightAngles;
+    settings.skyboxMaterial = eng::RenderSettings::MakeSkyMaterial(
+        look.skyTop, look.skyHorizon, look.skyBottom, look.skyExposure);
+    settings.skyboxMaterial->SetName(look.skyName);
+    settings.lightColor = look.lightColor;
+    settings.lightIntensity = look.lightIntensity;
+    return settings;
 }
 
 }  // namespace
 
 void FillLightDatabase(Vornhelm::Databases::LightDatabase& database) {
     if (!database.dayLightSettings.skyboxMaterial)
-        database.dayLightSettings = DaySettings();
+        database.dayLightSettings = Settings(kDay);
     if (!database.nightLightSettings.skyboxMaterial)
-        database.nightLightSettings = NightSettings();
+        database.nightLightSettings = Settings(kNight);
     if (database.transitionDuration <= 0.0f)
         database.transitionDuration = kTransitionSeconds;
 }

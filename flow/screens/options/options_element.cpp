@@ -1,5 +1,6 @@
 #include "flow/screens/options/options_element.h"
 
+#include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "framework/application/game_application.h"
 #include "framework/audio/game_audio_manager.h"
@@ -16,6 +17,16 @@ eng::ui::Selectable* OptionsElement::Control() {
         selectableAlive_ = selectable ? selectable->Handle() : eng::LifeHandle{};
     }
     return selectableAlive_ ? selectable : nullptr;
+}
+
+bool OptionsElement::IsInteractable() {
+    eng::ui::Selectable* control = Control();
+    return control && control->Interactable();
+}
+
+void OptionsElement::SetInteractable(bool interactable) {
+    if (eng::ui::Selectable* control = Control())
+        control->SetInteractable(interactable);
 }
 
 void OptionsElement::Feedback() {
@@ -41,6 +52,21 @@ void OptionsElement::Subscribe() {
 void OptionsElement::Unsubscribe() {
     GlobalOptions::GlobalOptionUpdated.Remove(this, &OptionsElement::OnGlobalOptionUpdated);
     Localizer::LanguageChanged.Remove(this, &OptionsElement::RefreshTitle);
+}
+
+void OptionsValueElement::OnEnable() {
+    OptionsElement::OnEnable();
+    RefreshTitle();
+}
+
+void OptionsValueElement::RefreshTitle() {
+    if (title)
+        title->SetText(Localizer::GetLocalizedText("Options", Enums::ToString(optionsType)));
+}
+
+void OptionsValueElement::OnGlobalOptionUpdated(Enums::OptionsType type) {
+    if (type == Enums::OptionsType::Defaults || type == optionsType)
+        Refresh();
 }
 
 }  // namespace Vornhelm::Options

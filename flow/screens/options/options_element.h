@@ -23,6 +23,9 @@ public:
 
     // The control, looked up on the widget's object when the template set none.
     eng::ui::Selectable* Control();
+    // Pass through to the control; false without one.
+    bool IsInteractable();
+    void SetInteractable(bool interactable);
 
     // The feedback of a change: the Button sound at level 0.5, then a soft vibration.
     static void Feedback();
@@ -42,6 +45,18 @@ protected:
 private:
     eng::LifeHandle selectableAlive_;
     bool looked_ = false;
+};
+
+// A widget for one value of the registry (a switch, a slider): titled with the option's name
+// in the current language, refreshed when that option or all of them change.
+class OptionsValueElement : public OptionsElement {
+public:
+    void OnGlobalOptionUpdated(Enums::OptionsType type) override;
+
+protected:
+    // Also retitles: the language may have changed while the widget was hidden.
+    void OnEnable() override;
+    void RefreshTitle() override;
 };
 
 }  // namespace Vornhelm::Options

@@ -2,10 +2,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
-#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "framework/options/global_options.h"
-#include "framework/text/localizer.h"
 
 namespace Vornhelm::Options {
 
@@ -26,35 +24,9 @@ void OptionsSlider::Awake() {
     RefreshTitle();
 }
 
-void OptionsSlider::OnEnable() {
-    OptionsElement::OnEnable();
-    // The language may have changed while the widget was hidden.
-    RefreshTitle();
-}
-
-void OptionsSlider::RefreshTitle() {
-    if (title)
-        title->SetText(Localizer::GetLocalizedText("Options", Enums::ToString(optionsType)));
-}
-
-bool OptionsSlider::IsInteractable() {
-    eng::ui::Selectable* control = Control();
-    return control && control->Interactable();
-}
-
-void OptionsSlider::SetInteractable(bool interactable) {
-    if (eng::ui::Selectable* control = Control())
-        control->SetInteractable(interactable);
-}
-
 void OptionsSlider::Refresh() {
     if (eng::ui::Slider* slider = SliderControl())
         slider->SetValueWithoutNotify(GlobalOptions::GetFloat(optionsType));
-}
-
-void OptionsSlider::OnGlobalOptionUpdated(Enums::OptionsType type) {
-    if (type == Enums::OptionsType::Defaults || type == optionsType)
-        Refresh();
 }
 
 void OptionsSlider::OnValueChanged(float value) {

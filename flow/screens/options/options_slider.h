@@ -15,7 +15,7 @@ class Slider;
 
 namespace Vornhelm::Options {
 
-class OptionsSlider : public OptionsElement, public eng::ui::PointerUpHandler {
+class OptionsSlider : public OptionsValueElement, public eng::ui::PointerUpHandler {
 public:
     // Frames that must pass after a feedback before the next change sounds again.
     static constexpr std::int64_t kFeedbackGap = 10;
@@ -23,21 +23,15 @@ public:
     // The frame of the last feedback; -1 lets the next change sound whatever the frame.
     std::int32_t frame = 0;
 
-    bool IsInteractable();
-    void SetInteractable(bool interactable);
-
     void Refresh() override;
     void OnValueChanged(float value);
-    void OnGlobalOptionUpdated(Enums::OptionsType type) override;
     void OnPointerUp(eng::ui::PointerEvent& e) override;
 
     eng::ui::Slider* SliderControl();
 
 protected:
     void Awake() override;
-    void OnEnable() override;
     eng::ui::Selectable* FindOwnControl() override;
-    void RefreshTitle() override;
 };
 
 }  // namespace Vornhelm::Options

@@ -1,10 +1,8 @@
 #include "flow/screens/options/options_toggle.h"
 
 #include "engine/core/scene_object.h"
-#include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "framework/options/global_options.h"
-#include "framework/text/localizer.h"
 
 namespace Vornhelm::Options {
 
@@ -25,35 +23,9 @@ void OptionsToggle::Awake() {
     RefreshTitle();
 }
 
-void OptionsToggle::OnEnable() {
-    OptionsElement::OnEnable();
-    // The language may have changed while the widget was hidden.
-    RefreshTitle();
-}
-
-void OptionsToggle::RefreshTitle() {
-    if (title)
-        title->SetText(Localizer::GetLocalizedText("Options", Enums::ToString(optionsType)));
-}
-
-bool OptionsToggle::IsInteractable() {
-    eng::ui::Selectable* control = Control();
-    return control && control->Interactable();
-}
-
-void OptionsToggle::SetInteractable(bool interactable) {
-    if (eng::ui::Selectable* control = Control())
-        control->SetInteractable(interactable);
-}
-
 void OptionsToggle::Refresh() {
     if (eng::ui::Toggle* toggle = ToggleControl())
         toggle->SetIsOnWithoutNotify(GlobalOptions::GetBool(optionsType));
-}
-
-void OptionsToggle::OnGlobalOptionUpdated(Enums::OptionsType type) {
-    if (type == Enums::OptionsType::Defaults || type == optionsType)
-        Refresh();
 }
 
 void OptionsToggle::OnValueChanged(bool value) {

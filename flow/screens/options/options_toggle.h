@@ -10,24 +10,17 @@ class Toggle;
 
 namespace Vornhelm::Options {
 
-class OptionsToggle : public OptionsElement {
+class OptionsToggle : public OptionsValueElement {
 public:
-    // Passes through to the control; false without one.
-    bool IsInteractable();
-    void SetInteractable(bool interactable);
-
     // The control shows the stored value, without reporting a change.
     void Refresh() override;
     void OnValueChanged(bool value);
-    void OnGlobalOptionUpdated(Enums::OptionsType type) override;
 
     eng::ui::Toggle* ToggleControl();
 
 protected:
     void Awake() override;
-    void OnEnable() override;
     eng::ui::Selectable* FindOwnControl() override;
-    void RefreshTitle() override;
 };
 
 }  // namespace Vornhelm::Options
