@@ -51,16 +51,8 @@ namespace Sprites = Vornhelm::UI::Sprites;
 
 // ---- the look
 
-// The palette the menu screens share; the shades below are this part's own.
-using UI::Screens::Style::kCoral;
-using UI::Screens::Style::kCream;
-using UI::Screens::Style::kCreamDeep;
-using UI::Screens::Style::kGold;
-using UI::Screens::Style::kInk;
-using UI::Screens::Style::kLeaf;
-using UI::Screens::Style::kShadow;
-using UI::Screens::Style::kWhite;
-
+// The palette is the menu screens' (Style); the shades below are this part's own.
+namespace Style = UI::Screens::Style;
 constexpr Color kTrack{0.16f, 0.12f, 0.09f, 0.55f};
 constexpr Color kDim{0.05f, 0.07f, 0.1f, 0.45f};
 constexpr Color kCardIcon{0.196f, 0.494f, 0.612f, 1.0f};
@@ -137,7 +129,7 @@ eng::ui::Image& Picture(SceneObject& object, const std::shared_ptr<eng::Sprite>&
 // A soft shadow under a panel of this size (drawn first, so it sits beneath).
 void Shadow(SceneObject& parent, const Art& art, Vec2 size, float corner) {
     SceneObject& o = Centered(parent, "Shadow", {0.0f, -8.0f}, size + Vec2(36.0f));
-    auto& image = Picture(o, art.shadow, kShadow, true);
+    auto& image = Picture(o, art.shadow, Style::kShadow, true);
     // The shadow sprite's corner is 32 pixels plus 18 of fade; keep the fade, follow the
     // panel's corner.
     image.pixelsPerUnitMultiplier = 50.0f / (corner + 18.0f);
@@ -166,7 +158,7 @@ eng::ui::Label& Caption(SceneObject& object, const std::string& key, float size,
 void Highlight(GameButton& button, const Art& art, Vec2 size, float corner) {
     SceneObject& glow =
         Centered(button.gameObject(), "Highlight", {0.0f, 0.0f}, size + Vec2(22.0f));
-    auto& image = Picture(glow, art.ring, kWhite, true);
+    auto& image = Picture(glow, art.ring, Style::kWhite, true);
     image.pixelsPerUnitMultiplier = 40.0f / (corner + 11.0f);
     button.selectionImage.push_back(&image);
 }
@@ -191,9 +183,9 @@ GameButton& FaceButton(SceneObject& parent, const Art& art, const std::string& n
 GameButton& RoundButton(SceneObject& parent, const Art& art, const std::string& name,
                         HudArt::Glyph glyph) {
     GameButton& button = FaceButton(parent, art, name, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                    Vec2(kRoundButton), kRoundButton * 0.5f, kCream);
+                                    Vec2(kRoundButton), kRoundButton * 0.5f, Style::kCream);
     SceneObject& icon = Centered(button.gameObject(), "Icon", {0.0f, 0.0f}, Vec2(68.0f));
-    Picture(icon, HudArt::GlyphSprite(glyph, 96), kInk, false);
+    Picture(icon, HudArt::GlyphSprite(glyph, 96), Style::kInk, false);
     button.gameObject().SetActive(true);
     return button;
 }
@@ -203,7 +195,7 @@ GameButton& WordButton(SceneObject& parent, const Art& art, const std::string& n
     GameButton& button =
         FaceButton(parent, art, name, {0.5f, 0.5f}, position, size, size.y * 0.5f - 6.0f, face);
     SceneObject& caption = Stretched(button.gameObject(), "Label");
-    Caption(caption, key, 40.0f, kWhite);
+    Caption(caption, key, 40.0f, Style::kWhite);
     button.gameObject().SetActive(true);
     return button;
 }
@@ -213,15 +205,15 @@ GameButton& WordButton(SceneObject& parent, const Art& art, const std::string& n
 ScoreElement& BuildScore(SceneObject& block, const Art& art) {
     SceneObject& pill = Node(block, "Score", {0.5f, 1.0f}, {0.0f, 0.0f}, {380.0f, 108.0f});
     Shadow(pill, art, {380.0f, 108.0f}, 40.0f);
-    auto& face = Picture(Stretched(pill, "Face"), art.pill, kCream, true);
+    auto& face = Picture(Stretched(pill, "Face"), art.pill, Style::kCream, true);
     face.pixelsPerUnitMultiplier = 24.0f / 40.0f;
     SceneObject& star = Centered(pill, "Star", {-140.0f, 0.0f}, Vec2(84.0f));
-    Picture(star, art.disc, kGold, false);
+    Picture(star, art.disc, Style::kGold, false);
     Picture(Centered(star, "Glyph", {0.0f, 2.0f}, Vec2(56.0f)),
-            HudArt::GlyphSprite(HudArt::Glyph::Star), kWhite, false);
+            HudArt::GlyphSprite(HudArt::Glyph::Star), Style::kWhite, false);
     SceneObject& value = Centered(pill, "Value", {40.0f, 0.0f}, {270.0f, 100.0f});
     auto& score = pill.AddComponent<ScoreElement>();
-    score.scoreLabel = &Text(value, "0", 68.0f, kInk, true);
+    score.scoreLabel = &Text(value, "0", 68.0f, Style::kInk, true);
     return score;
 }
 
@@ -234,21 +226,21 @@ PowerUpMeter& BuildMeter(SceneObject& block, const Art& art) {
     auto& fillRect = *eng::ui::RectOf(fillObject);
     fillRect.SetSizeDelta({-14.0f, -14.0f});
     auto& fill = fillObject.AddComponent<eng::ui::Image>();
-    fill.SetColor(kLeaf);
+    fill.SetColor(Style::kLeaf);
     fill.type = eng::ui::Image::Type::Filled;
     fill.fillMethod = eng::ui::Image::FillMethod::Horizontal;
     fill.SetFillAmount(0.0f);
     fill.raycastTarget = false;
     auto& meter = bar.AddComponent<PowerUpMeter>();
     meter.fillImage = &fill;
-    meter.amountLabel = &Text(Stretched(bar, "Amount"), "0/0", 32.0f, kWhite, true);
+    meter.amountLabel = &Text(Stretched(bar, "Amount"), "0/0", 32.0f, Style::kWhite, true);
 
     // The reward waiting at the end of the bar.
     SceneObject& gift = Centered(bar, "Reward", {262.0f, 0.0f}, Vec2(86.0f));
     Shadow(gift, art, Vec2(86.0f), 43.0f);
-    Picture(gift, art.disc, kGold, false);
+    Picture(gift, art.disc, Style::kGold, false);
     Picture(Centered(gift, "Glyph", {0.0f, 2.0f}, Vec2(54.0f)),
-            HudArt::GlyphSprite(HudArt::Glyph::Gift), kWhite, false);
+            HudArt::GlyphSprite(HudArt::Glyph::Gift), Style::kWhite, false);
     return meter;
 }
 
@@ -266,21 +258,21 @@ PowerUps& BuildPowerUps(SceneObject& bar, const Art& art) {
         element.canvasGroup = &o.AddComponent<eng::ui::CanvasGroup>();
         element.backgroundImage = o.Find("Face")->GetComponent<eng::ui::Image>();
         element.bgColor = look.background;
-        element.iconColor = kWhite;
+        element.iconColor = Style::kWhite;
         SceneObject& icon = Centered(o, "Icon", {0.0f, 0.0f}, Vec2(100.0f));
         element.iconImage =
-            &Picture(icon, Vornhelm::Art::PowerUpIconSprite(look.icon), kWhite, false);
+            &Picture(icon, Vornhelm::Art::PowerUpIconSprite(look.icon), Style::kWhite, false);
         SceneObject& badge = Centered(o, "Badge", {56.0f, 56.0f}, Vec2(58.0f));
-        Picture(badge, art.disc, kCream, false);
-        element.amountText =
-            &Text(Centered(badge, "Amount", {0.0f, 1.0f}, Vec2(58.0f)), "0", 36.0f, kInk, true);
+        Picture(badge, art.disc, Style::kCream, false);
+        element.amountText = &Text(Centered(badge, "Amount", {0.0f, 1.0f}, Vec2(58.0f)), "0", 36.0f,
+                                   Style::kInk, true);
         o.SetActive(true);
         *slots[i] = &element;
     }
     SceneObject& description = Centered(bar, "Description", {0.0f, 148.0f}, {700.0f, 74.0f});
-    auto& pill = Picture(description, art.pill, kCream, true);
+    auto& pill = Picture(description, art.pill, Style::kCream, true);
     pill.pixelsPerUnitMultiplier = 24.0f / 37.0f;
-    powerUps.descriptionLabel = &Text(description, "", 30.0f, kInk);
+    powerUps.descriptionLabel = &Text(description, "", 30.0f, Style::kInk);
     description.SetActive(false);
     return powerUps;
 }
@@ -310,11 +302,11 @@ PowerUpCard& BuildCard(SceneObject& row, const Art& art, int index) {
     Shadow(o, art, {kCardWidth, kCardHeight}, 32.0f);
     SceneObject& selection =
         Centered(o, "Selection", {0.0f, 0.0f}, {kCardWidth + 26.0f, kCardHeight + 26.0f});
-    auto& ring = Picture(selection, art.ring, kGold, true);
+    auto& ring = Picture(selection, art.ring, Style::kGold, true);
     ring.pixelsPerUnitMultiplier = 40.0f / 44.0f;
-    auto& face = Picture(Stretched(o, "Face"), art.panel, kCream, true, true);
+    auto& face = Picture(Stretched(o, "Face"), art.panel, Style::kCream, true, true);
     SceneObject& well = Centered(o, "Well", {0.0f, 34.0f}, {210.0f, 210.0f});
-    auto& wellImage = Picture(well, art.panel, kCreamDeep, true);
+    auto& wellImage = Picture(well, art.panel, Style::kCreamDeep, true);
     wellImage.pixelsPerUnitMultiplier = 32.0f / 28.0f;
 
     auto& card = o.AddComponent<PowerUpCard>();
@@ -324,10 +316,10 @@ PowerUpCard& BuildCard(SceneObject& row, const Art& art, int index) {
     card.selection = &selection;
     card.powerUpColor = kCardIcon;
     SceneObject& icon = Centered(o, "Icon", {0.0f, 34.0f}, Vec2(PowerUpCard::PowerUpIconSize));
-    card.icon = &Picture(icon, nullptr, kWhite, false);
+    card.icon = &Picture(icon, nullptr, Style::kWhite, false);
     card.icon->preserveAspect = true;
-    card.amountText =
-        &Text(Centered(o, "Amount", {0.0f, -124.0f}, {200.0f, 70.0f}), "", 52.0f, kInk, true);
+    card.amountText = &Text(Centered(o, "Amount", {0.0f, -124.0f}, {200.0f, 70.0f}), "", 52.0f,
+                            Style::kInk, true);
     for (int i = 0; i < 4; ++i) {
         card.fallbackPowerUpIcons[static_cast<std::size_t>(i)] =
             Vornhelm::Art::PowerUpIconSprite(kPowerUpLooks[static_cast<std::size_t>(i)].icon);
@@ -335,9 +327,9 @@ PowerUpCard& BuildCard(SceneObject& row, const Art& art, int index) {
     // The tick on the chosen card.
     SceneObject& tick = Centered(
         selection, "Tick", {kCardWidth * 0.5f - 6.0f, kCardHeight * 0.5f - 6.0f}, Vec2(64.0f));
-    Picture(tick, art.disc, kGold, false);
+    Picture(tick, art.disc, Style::kGold, false);
     Picture(Centered(tick, "Glyph", {0.0f, 0.0f}, Vec2(42.0f)),
-            HudArt::GlyphSprite(HudArt::Glyph::Check), kWhite, false);
+            HudArt::GlyphSprite(HudArt::Glyph::Check), Style::kWhite, false);
     selection.SetActive(false);
     o.SetActive(true);
     return card;
@@ -355,7 +347,7 @@ PowerUpSelection& BuildRewards(SceneObject& area, const Art& art) {
     selection.canvasGroup = &panel.AddComponent<eng::ui::CanvasGroup>();
 
     SceneObject& title = Centered(panel, "Title", {0.0f, 326.0f}, {1000.0f, 84.0f});
-    Caption(title, "RewardTitle", 64.0f, kWhite);
+    Caption(title, "RewardTitle", 64.0f, Style::kWhite);
 
     SceneObject& row =
         Centered(panel, "Cards", {0.0f, 100.0f}, {kPanelSize.x, kCardHeight + 40.0f});
@@ -368,13 +360,13 @@ PowerUpSelection& BuildRewards(SceneObject& area, const Art& art) {
         selection.cards.push_back(&BuildCard(row, art, i));
 
     SceneObject& description = Centered(panel, "Description", {0.0f, -130.0f}, {900.0f, 80.0f});
-    auto& pill = Picture(description, art.pill, kCream, true);
+    auto& pill = Picture(description, art.pill, Style::kCream, true);
     pill.pixelsPerUnitMultiplier = 24.0f / 40.0f;
-    selection.rewardDescriptionLabel = &Text(description, "", 34.0f, kInk);
+    selection.rewardDescriptionLabel = &Text(description, "", 34.0f, Style::kInk);
     description.SetActive(false);
 
-    selection.selectButton =
-        &WordButton(panel, art, "Select", "RewardSelect", {0.0f, -290.0f}, {360.0f, 110.0f}, kLeaf);
+    selection.selectButton = &WordButton(panel, art, "Select", "RewardSelect", {0.0f, -290.0f},
+                                         {360.0f, 110.0f}, Style::kLeaf);
     selection.selectButton->gameObject().SetActive(false);
     return selection;
 }
@@ -384,9 +376,9 @@ PowerUpInterpolator& BuildFlight(SceneObject& area) {
     auto& flight = holder.AddComponent<PowerUpInterpolator>();
     SceneObject& marker = Centered(holder, "Marker", {0.0f, 0.0f}, Vec2(104.0f));
     auto& element = marker.AddComponent<PowerUpInterpolatorElement>();
-    element.bg = &Picture(marker, Sprites::Disc(128), kWhite, false);
+    element.bg = &Picture(marker, Sprites::Disc(128), Style::kWhite, false);
     element.icon = &Picture(Centered(marker, "Icon", {0.0f, 0.0f}, Vec2(64.0f)),
-                            HudArt::GlyphSprite(HudArt::Glyph::Star), kWhite, false);
+                            HudArt::GlyphSprite(HudArt::Glyph::Star), Style::kWhite, false);
     marker.SetActive(false);
     flight.element = &element;
     return flight;
@@ -397,14 +389,14 @@ EndGamePopup& BuildPrompt(SceneObject& area, const Art& art) {
     SceneObject& panel = Centered(area, "EndGamePrompt", {0.0f, 0.0f}, size);
     panel.SetActive(false);
     Shadow(panel, art, size, 32.0f);
-    Picture(Stretched(panel, "Face"), art.panel, kCream, true, true);
+    Picture(Stretched(panel, "Face"), art.panel, Style::kCream, true, true);
     auto& prompt = panel.AddComponent<EndGamePopup>();
     prompt.canvasGroup = &panel.AddComponent<eng::ui::CanvasGroup>();
     prompt.canvasGroup->alpha = 0.0f;
     SceneObject& text = Node(panel, "Description", {0.5f, 1.0f}, {0.0f, -34.0f}, {560.0f, 190.0f});
-    prompt.descriptionLabel = &Text(text, "", 36.0f, kInk);
+    prompt.descriptionLabel = &Text(text, "", 36.0f, Style::kInk);
     prompt.endgameButton = &WordButton(panel, art, "EndGame", "EndGameButton", {0.0f, -110.0f},
-                                       {380.0f, 104.0f}, kCoral);
+                                       {380.0f, 104.0f}, Style::kCoral);
     return prompt;
 }
 

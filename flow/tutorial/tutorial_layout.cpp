@@ -32,13 +32,8 @@ using eng::SceneObject;
 using eng::Vec2;
 namespace Sprites = Vornhelm::UI::Sprites;
 
-// The palette the menu screens share; the shades below are this part's own.
-using UI::Screens::Style::kCream;
-using UI::Screens::Style::kInk;
-using UI::Screens::Style::kLeaf;
-using UI::Screens::Style::kShadow;
-using UI::Screens::Style::kWhite;
-
+// The palette is the menu screens' (Style); the shades below are this part's own.
+namespace Style = UI::Screens::Style;
 constexpr Color kGlow{1.0f, 0.918f, 0.604f, 0.95f};
 constexpr Color kDim{0.04f, 0.05f, 0.08f, 0.62f};
 
@@ -106,14 +101,14 @@ void BuildBox(SceneObject& overlay, GameTutorial& tutorial) {
     tutorial.tutorialBoxCanvas = &box.AddComponent<eng::ui::CanvasGroup>();
 
     SceneObject& shadow = Node(box, "Shadow", {0.0f, -8.0f}, kBoxSize + Vec2(36.0f));
-    auto& soft = Picture(shadow, Sprites::SoftShadow(32, 18), kShadow, false);
+    auto& soft = Picture(shadow, Sprites::SoftShadow(32, 18), Style::kShadow, false);
     soft.pixelsPerUnitMultiplier = 50.0f / (kCorner + 18.0f);
-    Picture(Stretched(box, "Face"), Sprites::RoundedRect(32), kCream, true);
+    Picture(Stretched(box, "Face"), Sprites::RoundedRect(32), Style::kCream, true);
 
     SceneObject& text = Node(box, "Text", {0.0f, 62.0f}, {kBoxSize.x - 80.0f, 170.0f});
     auto& label = text.AddComponent<eng::ui::Label>();
     label.SetFontSize(38.0f);
-    label.SetColor(kInk);
+    label.SetColor(Style::kInk);
     label.SetAlignment(eng::TextAlign::Center, eng::TextVAlign::Middle);
     label.raycastTarget = false;
     tutorial.tutorialText = &label;
@@ -121,16 +116,16 @@ void BuildBox(SceneObject& overlay, GameTutorial& tutorial) {
     SceneObject& button = Node(box, "ContinueButton", {0.0f, -96.0f}, kButtonSize);
     button.SetActive(false);
     SceneObject& buttonShadow = Node(button, "Shadow", {0.0f, -6.0f}, kButtonSize + Vec2(30.0f));
-    auto& buttonSoft = Picture(buttonShadow, Sprites::SoftShadow(32, 18), kShadow, false);
+    auto& buttonSoft = Picture(buttonShadow, Sprites::SoftShadow(32, 18), Style::kShadow, false);
     buttonSoft.pixelsPerUnitMultiplier = 50.0f / (kButtonSize.y * 0.5f + 18.0f);
-    auto& face = Picture(Stretched(button, "Face"), Sprites::RoundedRect(24), kLeaf, true);
+    auto& face = Picture(Stretched(button, "Face"), Sprites::RoundedRect(24), Style::kLeaf, true);
     face.pixelsPerUnitMultiplier = 24.0f / (kButtonSize.y * 0.5f - 6.0f);
     auto& continueButton = button.AddComponent<Vornhelm::UI::GameButton>();
     continueButton.SetTargetGraphic(&face);
     SceneObject& caption = Stretched(button, "Label");
     auto& word = caption.AddComponent<eng::ui::Label>();
     word.SetFontSize(40.0f);
-    word.SetColor(kWhite);
+    word.SetColor(Style::kWhite);
     word.SetAlignment(eng::TextAlign::Center, eng::TextVAlign::Middle);
     word.SetFont(eng::FontLibrary::Instance().Display());
     word.raycastTarget = false;
