@@ -31,6 +31,7 @@
 #include "flow/hud/power_ups.h"
 #include "flow/hud/score_element.h"
 #include "flow/screens/screen_style.h"
+#include "flow/screens/screen_widgets.h"
 #include "flow/tutorial/game_tutorial.h"
 #include "flow/tutorial/tutorial_layout.h"
 #include "flow/views/game_running_view.h"
@@ -95,26 +96,10 @@ struct Art {
 
 // ---- small builders
 
-SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
-                  Vec2 size) {
-    SceneObject& object = parent.scene().Create(name, &parent);
-    eng::ui::RectTransform& rect = eng::ui::EnsureRect(object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-SceneObject& Centered(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-    return Node(parent, name, {0.5f, 0.5f}, position, size);
-}
-
-SceneObject& Stretched(SceneObject& parent, const std::string& name) {
-    SceneObject& object = parent.scene().Create(name, &parent);
-    eng::ui::EnsureRect(object).Stretch();
-    return object;
-}
+// Placed like the menu screens' blocks.
+using Screens::Centered;
+using Screens::Node;
+using Screens::Stretched;
 
 eng::ui::Image& Picture(SceneObject& object, const std::shared_ptr<eng::Sprite>& sprite,
                         Color color, bool sliced, bool hit = false) {

@@ -1,5 +1,4 @@
 #include "flow/tutorial/tutorial_layout.h"
-#include "flow/screens/screen_style.h"
 
 #include <memory>
 #include <string>
@@ -17,6 +16,8 @@
 #include "flow/hud/power_ups.h"
 #include "flow/hud/score_element.h"
 #include "flow/screens/localized_label.h"
+#include "flow/screens/screen_style.h"
+#include "flow/screens/screen_widgets.h"
 #include "flow/tutorial/game_tutorial.h"
 #include "flow/tutorial/game_tutorial_highlight.h"
 #include "flow/views/game_running_view.h"
@@ -42,21 +43,8 @@ constexpr Vec2 kBoxSize{780.0f, 330.0f};
 constexpr Vec2 kButtonSize{340.0f, 100.0f};
 constexpr float kCorner = 32.0f;
 
-SceneObject& Node(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-    SceneObject& object = parent.scene().Create(name, &parent);
-    eng::ui::RectTransform& rect = eng::ui::EnsureRect(object);
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-SceneObject& Stretched(SceneObject& parent, const std::string& name) {
-    SceneObject& object = parent.scene().Create(name, &parent);
-    eng::ui::EnsureRect(object).Stretch();
-    return object;
-}
+using UI::Screens::Centered;
+using UI::Screens::Stretched;
 
 eng::ui::Image& Picture(SceneObject& object, const std::shared_ptr<eng::Sprite>& sprite,
                         Color color, bool hit) {
@@ -84,7 +72,7 @@ GameTutorialHighlight& BuildHighlight(SceneObject& overlay) {
     Picture(dim, nullptr, kDim, true);
     auto& mask = dim.AddComponent<eng::ui::InverseMask>();
 
-    SceneObject& shape = Node(holder, "MaskingShape", {0.0f, 0.0f}, Vec2(0.0f));
+    SceneObject& shape = Centered(holder, "MaskingShape", {0.0f, 0.0f}, Vec2(0.0f));
     highlight.maskingShape = eng::ui::RectOf(shape);
     mask.SetHole(highlight.maskingShape);
 
@@ -97,15 +85,15 @@ GameTutorialHighlight& BuildHighlight(SceneObject& overlay) {
 }
 
 void BuildBox(SceneObject& overlay, GameTutorial& tutorial) {
-    SceneObject& box = Node(overlay, "TutorialBox", {0.0f, 40.0f}, kBoxSize);
+    SceneObject& box = Centered(overlay, "TutorialBox", {0.0f, 40.0f}, kBoxSize);
     tutorial.tutorialBoxCanvas = &box.AddComponent<eng::ui::CanvasGroup>();
 
-    SceneObject& shadow = Node(box, "Shadow", {0.0f, -8.0f}, kBoxSize + Vec2(36.0f));
+    SceneObject& shadow = Centered(box, "Shadow", {0.0f, -8.0f}, kBoxSize + Vec2(36.0f));
     auto& soft = Picture(shadow, Sprites::SoftShadow(32, 18), Style::kShadow, false);
     soft.pixelsPerUnitMultiplier = 50.0f / (kCorner + 18.0f);
     Picture(Stretched(box, "Face"), Sprites::RoundedRect(32), Style::kCream, true);
 
-    SceneObject& text = Node(box, "Text", {0.0f, 62.0f}, {kBoxSize.x - 80.0f, 170.0f});
+    SceneObject& text = Centered(box, "Text", {0.0f, 62.0f}, {kBoxSize.x - 80.0f, 170.0f});
     auto& label = text.AddComponent<eng::ui::Label>();
     label.SetFontSize(38.0f);
     label.SetColor(Style::kInk);
@@ -113,9 +101,10 @@ void BuildBox(SceneObject& overlay, GameTutorial& tutorial) {
     label.raycastTarget = false;
     tutorial.tutorialText = &label;
 
-    SceneObject& button = Node(box, "ContinueButton", {0.0f, -96.0f}, kButtonSize);
+    SceneObject& button = Centered(box, "ContinueButton", {0.0f, -96.0f}, kButtonSize);
     button.SetActive(false);
-    SceneObject& buttonShadow = Node(button, "Shadow", {0.0f, -6.0f}, kButtonSize + Vec2(30.0f));
+    SceneObject& buttonShadow =
+        Centered(button, "Shadow", {0.0f, -6.0f}, kButtonSize + Vec2(30.0f));
     auto& buttonSoft = Picture(buttonShadow, Sprites::SoftShadow(32, 18), Style::kShadow, false);
     buttonSoft.pixelsPerUnitMultiplier = 50.0f / (kButtonSize.y * 0.5f + 18.0f);
     auto& face = Picture(Stretched(button, "Face"), Sprites::RoundedRect(24), Style::kLeaf, true);
@@ -150,8 +139,8 @@ GameTutorial& BuildTutorial(SceneObject& root, UI::Screens::GameRunningView& vie
     tutorial.score = RectOfComponent(view.scoreElement);
     if (view.powerUpMeter) {
         // The meter's bar with the gift at its end: the gift is what the player earns.
-        SceneObject& area = Node(view.powerUpMeter->gameObject(), "TutorialRewardsArea",
-                                 {34.0f, 0.0f}, {580.0f, 96.0f});
+        SceneObject& area = Centered(view.powerUpMeter->gameObject(), "TutorialRewardsArea",
+                                     {34.0f, 0.0f}, {580.0f, 96.0f});
         tutorial.rewards = eng::ui::RectOf(area);
     }
     tutorial.powerUps = RectOfComponent(view.powerUps);
