@@ -478,30 +478,16 @@ void NoiseBed(Buffer& b, float gain, float lowCut, float cutMin, float cutMax,
     }
 }
 
-// A songbird's call: quick rising chirps one after another, each at a pitch of its own drawn
-// from `freq` up to `freq + freqSpread`.
-struct Chirp {
-    double spacing = 0.1;
-    double length = 0.05;
-    float freq = 3200.0f;
-    float freqSpread = 600.0f;
-    // Where each chirp's glide ends, as a share of its start.
-    float rise = 1.25f;
-    float gain = 0.03f;
-    float attack = 0.005f;
-    float release = 0.03f;
-};
-
-void Chirps(Buffer& b, Dice& dice, double at, int count, const Chirp& chirp) {
+// A songbird's call: `count` chirps of `call`, `spacing` seconds apart, each at a pitch of its
+// own drawn from call.freq up to call.freq + spread and gliding up to `rise` times that.
+void Chirps(Buffer& b, Dice& dice, double at, int count, double spacing, float spread, float rise,
+            const Note& call) {
     for (int k = 0; k < count; ++k) {
-        float f = chirp.freq + chirp.freqSpread * dice.Unit();
-        AddNote(b, {.start = at + chirp.spacing * k,
-                    .length = chirp.length,
-                    .freq = f,
-                    .freqEnd = f * chirp.rise,
-                    .gain = chirp.gain,
-                    .attack = chirp.attack,
-                    .release = chirp.release});
+        Note chirp = call;
+        chirp.start = at + spacing * k;
+        chirp.freq = call.freq + spread * dice.Unit();
+        chirp.freqEnd = chirp.freq * rise;
+        AddNote(b, chirp);
     }
 }
 
@@ -529,15 +515,9 @@ AudioClipPtr Breeze() {
     // A songbird now and then, far off.
     for (int i = 0; i < 3; ++i) {
         double at = 3.0 + 6.5 * i + d.Unit();
-        Chirps(b, d, at, 3,
-               {.spacing = 0.12,
-                .length = 0.06,
-                .freq = 3200.0f,
-                .freqSpread = 600.0f,
-                .rise = 1.3f,
-                .gain = 0.03f,
-                .attack = 0.005f,
-                .release = 0.03f});
+        Chirps(
+            b, d, at, 3, 0.12, 600.0f, 1.3f,
+            {.length = 0.06, .freq = 3200.0f, .gain = 0.03f, .attack = 0.005f, .release = 0.03f});
     }
     b.Normalize(0.45f);
     return b.ToClip("Default");
@@ -598,15 +578,9 @@ AudioClipPtr OceanBirds() {
     for (int i = 0; i < 5; ++i) {
         double at = 1.0 + 4.7 * i + d.Unit();
         int chirps = 2 + d.Range(0, 3);
-        Chirps(b, d, at, chirps,
-               {.spacing = 0.09,
-                .length = 0.05,
-                .freq = 3400.0f,
-                .freqSpread = 900.0f,
-                .rise = 1.25f,
-                .gain = 0.025f,
-                .attack = 0.004f,
-                .release = 0.025f});
+        Chirps(
+            b, d, at, chirps, 0.09, 900.0f, 1.25f,
+            {.length = 0.05, .freq = 3400.0f, .gain = 0.025f, .attack = 0.004f, .release = 0.025f});
     }
     b.Normalize(0.5f);
     return b.ToClip("OceanBirds");
