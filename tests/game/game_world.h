@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "board/game_grid.h"
 #include "board/save_records.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/scene/game_runtime.h"
+#include "flow/states/game_running_game_state.h"
 #include "framework/application/game_application.h"
 #include "support/harness.h"
 #include "support/temp_data_dir.h"
@@ -27,6 +29,20 @@ inline void FillWithObstacles(Save::Structs::SaveSession& session) {
         item.tier = static_cast<Grid::Enums::GameTier>((tile.position.x + tile.position.y) % 2);
         session.items.push_back(item);
     }
+}
+
+// A new Endless game on a 4 x 4 board with quests, one Move, two Delete and one Level up:
+// the small board the world tests grow and look at.
+inline Save::Structs::GameConfig SmallEndless() {
+    Save::Structs::GameConfig config;
+    config.gridX = 4;
+    config.gridY = 4;
+    config.movePowerUps = 1;
+    config.deletePowerUps = 2;
+    config.levelUpPowerUps = 1;
+    config.hasQuests = true;
+    config.gameMode = 0;
+    return config;
 }
 
 class GameWorld {
@@ -50,6 +66,16 @@ public:
     }
 
     void Launch() { h.StepFrames(kLaunchFrames); }
+
+    // Leaves for the running game, starts a new game of the config there and steps until
+    // its opening merge run is over; nullptr when the game does not start.
+    States::GameRunningGameState* StartGame(const Save::Structs::GameConfig& config) {
+        auto* running = app().ChangeApplicationState<States::GameRunningGameState>();
+        if (!running || !running->StartGameWithConfig(config))
+            return nullptr;
+        h.StepUntil([this] { return !app().gridManager->CheckingMerges(); }, 1200);
+        return running;
+    }
 
     // A left click at the middle of the object's rect.
     void Click(std::string_view path) {

@@ -9,24 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
-#include "engine/io/image_codec.h"
 #include "engine/render/camera.h"
-#include "engine/render/overlay_2d.h"
-#include "engine/render/render_system.h"
-#include "engine/render/render_texture.h"
-#include "engine/sdl/sdl_platform.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/scene/game_runtime.h"
 #include "flow/screens/game_load_game_view.h"
@@ -44,70 +35,28 @@
 #include "framework/options/global_options.h"
 #include "framework/ui/game_toggle.h"
 #include "save/save_file.h"
+#include "support/gl_picture.h"
 #include "support/temp_data_dir.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
+using test::Luma;
+using test::Picture;
 using Vornhelm::Managers::GameApplication;
-
-std::filesystem::path OutputFolder() {
-    const char* env = std::getenv("MARROWFEN_TEST_OUTPUT_DIR");
-    std::filesystem::path dir =
-        env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "test-output";
-    return dir / "screens";
-}
-
-float Luma(eng::Color32 c) {
-    return (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b) / 255.0f;
-}
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<eng::Color32> pixels;  // rows bottom-up
-
-    eng::Color32 At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
-};
 
 class ScreensScreenshotTest : public ::testing::TestWithParam<eng::Int2> {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
         size_ = GetParam();
-        eng::SdlPlatform::Options options;
-        options.size = size_;
-        options.hidden = true;
-        auto platform = eng::SdlPlatform::Create(options);
-        if (!platform)
-            GTEST_SKIP() << "no display to render on";
-        auto backend = platform->MakeRenderer();
-        if (!backend)
-            GTEST_SKIP() << "no OpenGL 3.3 context";
-        engine_ = std::make_unique<eng::Engine>(std::move(platform));
-        render_ = &engine_->AddModule<eng::RenderSystem>(std::move(backend));
-        game_ = std::make_unique<Game::GameRuntime>(*engine_,
+        if (std::string whyNot = window_.Open(size_); !whyNot.empty())
+            GTEST_SKIP() << whyNot;
+        game_ = std::make_unique<Game::GameRuntime>(window_.engine(),
                                                     Game::GameSceneSettings{MARROWFEN_ASSET_DIR});
         Vornhelm::Options::GlobalOptions::SetTutorial(true);
         tag_ = size_.x > size_.y ? "wide" : "tall";
     }
 
-    void TearDown() override {
-        game_.reset();
-        engine_.reset();
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-    }
-
-    GameApplication& App() {
-        return *game_->Objects().application;
-    }
+    GameApplication& App() { return *game_->Objects().application; }
 
     template <typename T>
     bool In() {
@@ -118,44 +67,21 @@ protected:
     bool StepUntil(const std::function<bool()>& done, double seconds) {
         double until = eng::Time::RealtimeSinceStartup() + seconds;
         while (!done() && eng::Time::RealtimeSinceStartup() < until)
-            engine_->Step();
+            window_.engine().Step();
         return done();
     }
     void StepSeconds(double seconds) {
         StepUntil([] { return false; }, seconds);
     }
 
-    // The main camera's picture with the interface over it.
+    // The main camera's picture with the interface over it, kept as a PNG file.
     Picture Capture(const std::string& name) {
-        eng::Camera& camera = *game_->Objects().mainCamera;
-        auto target = eng::RenderTexture::Create(size_.x, size_.y);
-        eng::RenderFrame frame = render_->BuildFrame(camera, size_);
-        frame.layers2D = eng::Overlay2DRegistry::CollectAll(size_);
-        render_->backend()->Render(frame, target.get());
-        Picture picture{size_.x, size_.y, {}};
-        EXPECT_TRUE(
-            render_->backend()->ReadPixels(*target, {0, 0, size_.x, size_.y}, picture.pixels));
-        Keep(picture, name + "_" + tag_);
+        Picture picture = window_.CaptureScreen(*game_->Objects().mainCamera, size_);
+        EXPECT_FALSE(picture.Empty());
+        std::string path = picture.Save("screens", name + "_" + tag_);
+        EXPECT_FALSE(path.empty());
+        std::cout << "screenshot: " << path << "\n";
         return picture;
-    }
-
-    static void Keep(const Picture& picture, const std::string& name) {
-        std::vector<std::uint8_t> bytes;
-        bytes.reserve(picture.pixels.size() * 3);
-        for (eng::Color32 c : picture.pixels) {
-            bytes.push_back(c.r);
-            bytes.push_back(c.g);
-            bytes.push_back(c.b);
-        }
-        eng::PixelView view{bytes, picture.width, picture.height, 3, eng::ImageOrigin::BottomLeft};
-        auto png = eng::EncodePng(view);
-        ASSERT_TRUE(png.Ok());
-        std::filesystem::path path = OutputFolder() / (name + ".png");
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(png.Value().data()),
-                  static_cast<std::streamsize>(png.Value().size()));
-        std::cout << "screenshot: " << path.string() << "\n";
     }
 
     // The object's rect on screen, in pixels (origin bottom-left), kept inside the picture.
@@ -212,9 +138,8 @@ protected:
 
     eng::Int2 size_{0, 0};
     std::string tag_;
-    std::unique_ptr<eng::Engine> engine_;
-    eng::RenderSystem* render_ = nullptr;
     test::TempDataDir data_;
+    test::GlWindow window_;
     std::unique_ptr<Game::GameRuntime> game_;
 };
 

@@ -2,27 +2,20 @@
 // partly open in between. Needs a real GL context; skips without a display.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
+#include <string>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_system.h"
-#include "engine/render/render_texture.h"
-#include "engine/render/texture.h"
-#include "engine/sdl/sdl_platform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "framework/transitions/game_transition_animation.h"
 #include "framework/transitions/transition_shader.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "support/gl_picture.h"
 
 namespace {
 
@@ -33,27 +26,12 @@ const eng::Color kCover{0.0f, 0.0f, 1.0f, 1.0f};
 
 class TransitionPictureTest : public ::testing::Test {
 protected:
-    // The display and GL driver libraries keep allocations of their own for the whole
-    // process; they are not ours to free, so the leak checker looks away while the window
-    // exists. The headless suites check the game's own code for leaks.
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
-        eng::SdlPlatform::Options options;
-        options.size = {kW, kH};
-        options.hidden = true;
-        auto platform = eng::SdlPlatform::Create(options);
-        if (!platform)
-            GTEST_SKIP() << "no display to render on";
-        auto backend = platform->MakeRenderer();
-        if (!backend)
-            GTEST_SKIP() << "no OpenGL 3.3 context";
-        engine_ = std::make_unique<eng::Engine>(std::move(platform));
-        engine_->AddModule<eng::RenderSystem>(std::move(backend));
-        eng::ui::AddInterfaceModules(*engine_);
+        if (std::string whyNot = window_.Open({kW, kH}); !whyNot.empty())
+            GTEST_SKIP() << whyNot;
+        eng::ui::AddInterfaceModules(window_.engine());
 
-        eng::Scene& scene = engine_->scene();
+        eng::Scene& scene = window_.engine().scene();
         camera_ = &scene.Create("Camera").AddComponent<eng::Camera>();
         camera_->clearFlags = eng::ClearMode::SolidColor;
         camera_->backgroundColor = kBackground;
@@ -72,27 +50,16 @@ protected:
         object.SetActive(true);
     }
 
-    void TearDown() override {
-        engine_.reset();
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-    }
-
     // The share of sampled pixels that show the cover, and of those that show the scene.
     std::pair<float, float> Shares(float progress) {
         transition_->materialTransition->SetFloat(Vornhelm::UI::kTransitionProgress, progress);
-        engine_->Step();
-        auto target = eng::RenderTexture::Create(kW, kH);
-        camera_->SetTargetTexture(target);
-        camera_->Render();
-        camera_->SetTargetTexture(nullptr);
-        eng::Texture picture(kW, kH);
-        EXPECT_TRUE(eng::ReadPixels(*target, {0, 0, kW, kH}, picture));
+        window_.engine().Step();
+        test::Picture picture = window_.CaptureCamera(*camera_, {kW, kH});
+        EXPECT_FALSE(picture.Empty());
         int cover = 0, scene = 0, total = 0;
         for (int y = 1; y < kH; y += 4) {
             for (int x = 1; x < kW; x += 4) {
-                eng::Color32 c = picture.GetPixel(x, y);
+                eng::Color32 c = picture.At(x, y);
                 cover += c.b > 200 && c.r < 40;
                 scene += c.r > 200 && c.b < 40;
                 ++total;
@@ -101,7 +68,7 @@ protected:
         return {float(cover) / total, float(scene) / total};
     }
 
-    std::unique_ptr<eng::Engine> engine_;
+    test::GlWindow window_;
     eng::Camera* camera_ = nullptr;
     Vornhelm::UI::GameTransitionAnimation* transition_ = nullptr;
 };

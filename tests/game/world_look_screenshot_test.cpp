@@ -10,12 +10,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "board/game_grid.h"
 #include "board/game_grid_tile.h"
@@ -24,89 +22,73 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/io/image_codec.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_system.h"
-#include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
-#include "engine/render/texture.h"
-#include "engine/sdl/sdl_platform.h"
 #include "flow/scene/game_runtime.h"
 #include "flow/states/game_main_menu_state.h"
 #include "flow/states/game_running_game_state.h"
 #include "framework/application/game_application.h"
 #include "framework/databases/game_resource_database.h"
 #include "framework/options/global_options.h"
+#include "game_world.h"
+#include "support/gl_picture.h"
 #include "support/temp_data_dir.h"
 #include "world/camera/camera_manager.h"
 #include "world/camera/game_camera.h"
 #include "world/effects/game_grid_highlight.h"
 #include "world/effects/game_visual_effect_manager.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
 
+using test::Picture;
 using Vornhelm::Managers::GameApplication;
 using Vornhelm::Managers::GameVisualEffectManager;
 
 constexpr int kW = 960;
 constexpr int kH = 540;
 
-struct Average {
-    float r = 0, g = 0, b = 0;
-    float Brightness() const { return (r + g + b) / 3.0f; }
-};
+// The mean of the three channels, 0..255.
+float Brightness(eng::Color c) {
+    return (c.r + c.g + c.b) / 3.0f * 255.0f;
+}
+
+// The middle block of the picture, where the board is.
+eng::Color BoardMean(const Picture& picture) {
+    return picture.Mean(eng::RectInt{kW / 4, kH / 4, kW / 2, kH / 2}, 2);
+}
+
+// How far the green and blue around the point stand from the sea in the corner, 0..510.
+float StandsOutFromTheSea(const Picture& picture, eng::Vec3 at) {
+    eng::Color middle = picture.Mean(eng::RectInt{int(at.x) - 20, int(at.y) - 20, 40, 40}, 2);
+    eng::Color corner = picture.Mean(eng::RectInt{0, 0, 60, 60}, 2);
+    return (std::fabs(middle.g - corner.g) + std::fabs(middle.b - corner.b)) * 255.0f;
+}
 
 class WorldLookScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
-        eng::SdlPlatform::Options options;
-        options.size = {kW, kH};
-        options.hidden = true;
-        auto platform = eng::SdlPlatform::Create(options);
-        if (!platform)
-            GTEST_SKIP() << "no display to render on";
-        auto backend = platform->MakeRenderer();
-        if (!backend)
-            GTEST_SKIP() << "no OpenGL 3.3 context";
-        engine_ = std::make_unique<eng::Engine>(std::move(platform));
-        engine_->AddModule<eng::RenderSystem>(std::move(backend));
-        game_ = std::make_unique<Game::GameRuntime>(*engine_,
+        if (std::string whyNot = window_.Open({kW, kH}); !whyNot.empty())
+            GTEST_SKIP() << whyNot;
+        game_ = std::make_unique<Game::GameRuntime>(window_.engine(),
                                                     Game::GameSceneSettings{MARROWFEN_ASSET_DIR});
         // The tutorial's dimming overlay would darken the daytime picture.
         Vornhelm::Options::GlobalOptions::SetTutorial(true);
     }
 
-    void TearDown() override {
-        game_.reset();
-        engine_.reset();
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
-    }
-
-    GameApplication& App() {
-        return *game_->Objects().application;
-    }
+    GameApplication& App() { return *game_->Objects().application; }
 
     // Real time passes on this platform: frames until the condition holds or the frames are
     // used up.
     bool StepUntil(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames && !done(); ++i)
-            engine_->Step();
+            window_.engine().Step();
         return done();
     }
     // By the game's own clock, which caps a long frame, so a slow frame counts as short.
     void StepSeconds(double seconds) {
         double until = eng::Time::UnscaledElapsed() + seconds;
         while (eng::Time::UnscaledElapsed() < until)
-            engine_->Step();
+            window_.engine().Step();
     }
 
     // A new Endless game with a few more tiles around it, as finished quests leave it, and
@@ -117,15 +99,7 @@ protected:
             2000));
         auto* running = App().ChangeApplicationState<States::GameRunningGameState>();
         ASSERT_NE(running, nullptr);
-        Save::Structs::GameConfig config;
-        config.gridX = 4;
-        config.gridY = 4;
-        config.movePowerUps = 1;
-        config.deletePowerUps = 2;
-        config.levelUpPowerUps = 1;
-        config.hasQuests = true;
-        config.gameMode = 0;
-        ASSERT_TRUE(running->StartGameWithConfig(config));
+        ASSERT_TRUE(running->StartGameWithConfig(test::SmallEndless()));
         StepSeconds(3.0);
 
         Grid::GameGrid& grid = *App().gridManager;
@@ -154,62 +128,24 @@ protected:
         StepSeconds(0.5);
     }
 
-    eng::Camera& Camera() {
-        return *game_->Objects().mainCamera;
-    }
+    eng::Camera& Camera() { return *game_->Objects().mainCamera; }
 
-    std::shared_ptr<eng::Texture> Capture(const std::string& name) {
-        auto target = eng::RenderTexture::Create(kW, kH);
-        Camera().SetTargetTexture(target);
-        Camera().Render();
-        Camera().SetTargetTexture(nullptr);
-        auto picture = std::make_shared<eng::Texture>(kW, kH);
-        EXPECT_TRUE(eng::ReadPixels(*target, {0, 0, kW, kH}, *picture));
-        if (const char* folder = std::getenv("MARROWFEN_SCREENSHOT_DIR"))
-            Save(*picture, std::filesystem::path(folder) / (name + ".png"));
+    // The main camera's picture, kept as NAME.png in $MARROWFEN_SCREENSHOT_DIR when set.
+    Picture Capture(const std::string& name) {
+        Picture picture = window_.CaptureCamera(Camera(), {kW, kH});
+        EXPECT_FALSE(picture.Empty());
+        if (const char* folder = std::getenv("MARROWFEN_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(picture.WritePng(std::filesystem::path(folder) / (name + ".png")));
+        }
         return picture;
     }
 
-    static void Save(const eng::Texture& picture, const std::filesystem::path& path) {
-        std::vector<std::uint8_t> bytes;
-        for (eng::Color32 c : picture.Pixels()) {
-            bytes.push_back(c.r);
-            bytes.push_back(c.g);
-            bytes.push_back(c.b);
-        }
-        eng::PixelView view{bytes, kW, kH, 3, eng::ImageOrigin::BottomLeft};
-        auto png = eng::EncodePng(view);
-        ASSERT_TRUE(png.Ok());
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(png.Value().data()),
-                  static_cast<std::streamsize>(png.Value().size()));
-    }
-
-    // The mean colour of a block of the picture (pixels, origin bottom-left).
-    static Average Mean(const eng::Texture& picture, int x0, int y0, int w, int h) {
-        Average a;
-        int n = 0;
-        for (int y = y0; y < y0 + h; y += 2) {
-            for (int x = x0; x < x0 + w; x += 2) {
-                eng::Color32 c = picture.GetPixel(x, y);
-                a.r += c.r;
-                a.g += c.g;
-                a.b += c.b;
-                ++n;
-            }
-        }
-        a.r /= float(n);
-        a.g /= float(n);
-        a.b /= float(n);
-        return a;
-    }
     // How many of the block's pixels differ clearly between two pictures.
-    static int Changed(const eng::Texture& a, const eng::Texture& b, int x0, int y0, int w, int h) {
+    static int Changed(const Picture& a, const Picture& b, int x0, int y0, int w, int h) {
         int changed = 0;
         for (int y = y0; y < y0 + h; ++y) {
             for (int x = x0; x < x0 + w; ++x) {
-                eng::Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+                eng::Color32 p = a.At(x, y), q = b.At(x, y);
                 if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60)
                     ++changed;
             }
@@ -217,8 +153,8 @@ protected:
         return changed;
     }
 
-    std::unique_ptr<eng::Engine> engine_;
     test::TempDataDir data_;
+    test::GlWindow window_;
     std::unique_ptr<Game::GameRuntime> game_;
 };
 
@@ -232,12 +168,12 @@ TEST_F(WorldLookScreenshotTest, TheGrownBoardByDayAndByNight) {
     StepSeconds(2.5);
     auto night = Capture("board_night");
 
-    // The middle of the picture is the board.
-    Average dayBoard = Mean(*day, kW / 4, kH / 4, kW / 2, kH / 2);
-    Average nightBoard = Mean(*night, kW / 4, kH / 4, kW / 2, kH / 2);
-    EXPECT_GT(dayBoard.Brightness(), 60.0f);
-    EXPECT_LT(nightBoard.Brightness(), dayBoard.Brightness() * 0.75f);
-    EXPECT_GT(nightBoard.b / (nightBoard.r + 1.0f), dayBoard.b / (dayBoard.r + 1.0f));
+    eng::Color dayBoard = BoardMean(day);
+    eng::Color nightBoard = BoardMean(night);
+    EXPECT_GT(Brightness(dayBoard), 60.0f);
+    EXPECT_LT(Brightness(nightBoard), Brightness(dayBoard) * 0.75f);
+    // Bluer: more blue for its red (the small offset keeps a black red from dividing by 0).
+    EXPECT_GT(nightBoard.b / (nightBoard.r + 1.0f / 255), dayBoard.b / (dayBoard.r + 1.0f / 255));
     // By day the grass reads green over the middle of the board.
     EXPECT_GT(dayBoard.g, dayBoard.b);
 
@@ -245,8 +181,7 @@ TEST_F(WorldLookScreenshotTest, TheGrownBoardByDayAndByNight) {
                                               false, false);
     StepSeconds(2.5);
     auto again = Capture("board_day_again");
-    Average back = Mean(*again, kW / 4, kH / 4, kW / 2, kH / 2);
-    EXPECT_NEAR(back.Brightness(), dayBoard.Brightness(), 6.0f);
+    EXPECT_NEAR(Brightness(BoardMean(again)), Brightness(dayBoard), 6.0f);
 }
 
 TEST_F(WorldLookScreenshotTest, EffectsAndTheHighlightShowOverTheBoard) {
@@ -280,7 +215,7 @@ TEST_F(WorldLookScreenshotTest, EffectsAndTheHighlightShowOverTheBoard) {
 
     eng::Vec3 at = Camera().WorldToScreenPoint(taken->transform().Position());
     int x0 = std::clamp(int(at.x) - 60, 0, kW - 120), y0 = std::clamp(int(at.y) - 40, 0, kH - 120);
-    EXPECT_GT(Changed(*before, *during, x0, y0, 120, 120), 300);
+    EXPECT_GT(Changed(before, during, x0, y0, 120, 120), 300);
 
     grid.gridHighlight->SetHighlightPosition(taken, true);
     effects->PlayVFX(Type::LevelPowerUp, free->transform().Position(), false, nullptr);
@@ -331,9 +266,7 @@ TEST_F(WorldLookScreenshotTest, TheMainMenuAfterAGrownGameShowsTheIslandAlone) {
     EXPECT_GT(at.z, 0.0f);
     EXPECT_GT(at.x, kW * 0.4f);
     EXPECT_LT(at.x, kW * 0.95f);
-    Average middle = Mean(*picture, int(at.x) - 20, int(at.y) - 20, 40, 40);
-    Average corner = Mean(*picture, 0, 0, 60, 60);
-    EXPECT_GT(std::fabs(middle.g - corner.g) + std::fabs(middle.b - corner.b), 30.0f);
+    EXPECT_GT(StandsOutFromTheSea(picture, at), 30.0f);
     // Nothing of the board is in the picture.
     int shown = 0;
     for (eng::Renderer* r : grid.gameObject().GetComponentsInChildren<eng::Renderer>(false)) {
@@ -365,10 +298,7 @@ TEST_F(WorldLookScreenshotTest, TheMenuSpotsFrameTheIsland) {
         EXPECT_LT(island.x, kW * 0.9f);
         EXPECT_GT(island.y, kH * 0.2f);
         EXPECT_LT(island.y, kH * 0.8f);
-        // The island stands out from the sea around it.
-        Average middle = Mean(*picture, int(island.x) - 20, int(island.y) - 20, 40, 40);
-        Average corner = Mean(*picture, 0, 0, 60, 60);
-        EXPECT_GT(std::fabs(middle.g - corner.g) + std::fabs(middle.b - corner.b), 30.0f);
+        EXPECT_GT(StandsOutFromTheSea(picture, island), 30.0f);
     }
 }
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,28 +51,12 @@ protected:
     void SetUp() override {
         world.Launch();
         ASSERT_TRUE(world.In<States::GameMainMenuState>());
-        auto* running = world.app().ChangeApplicationState<States::GameRunningGameState>();
-        ASSERT_NE(running, nullptr);
-        Save::Structs::GameConfig config;
-        config.gridX = 4;
-        config.gridY = 4;
-        config.movePowerUps = 1;
-        config.deletePowerUps = 2;
-        config.levelUpPowerUps = 1;
-        config.hasQuests = true;
-        config.gameMode = 0;
-        ASSERT_TRUE(running->StartGameWithConfig(config));
-        StepUntil([this] { return !Board().CheckingMerges(); });
+        ASSERT_NE(world.StartGame(test::SmallEndless()), nullptr);
         world.h.AdvanceSeconds(1.0);
     }
 
     Grid::GameGrid& Board() { return *world.app().gridManager; }
     eng::RenderSettings& Settings() { return eng::RenderSystem::Get()->settings(); }
-
-    void StepUntil(const std::function<bool()>& done, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            world.h.StepFrames(1);
-    }
 
     Grid::GameGridTile* Tile(bool withItem) {
         for (const auto& entry : Board().Tiles()) {
@@ -300,15 +283,7 @@ TEST(WorldLookRelaunchTest, ABoardMadeAtNightWearsTheNightLookAtOnce) {
     ASSERT_EQ(app.CurrentState(), app.GetState<States::GameMainMenuState>());
     auto* running = app.ChangeApplicationState<States::GameRunningGameState>();
     ASSERT_NE(running, nullptr);
-    Save::Structs::GameConfig config;
-    config.gridX = 4;
-    config.gridY = 4;
-    config.movePowerUps = 1;
-    config.deletePowerUps = 2;
-    config.levelUpPowerUps = 1;
-    config.hasQuests = true;
-    config.gameMode = 0;
-    ASSERT_TRUE(running->StartGameWithConfig(config));
+    ASSERT_TRUE(running->StartGameWithConfig(test::SmallEndless()));
     Grid::GameGrid& grid = *app.gridManager;
     {
         SCOPED_TRACE("new board");

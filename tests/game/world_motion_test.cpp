@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,22 +40,6 @@ protected:
         ASSERT_TRUE(world.In<States::GameMainMenuState>());
     }
 
-    States::GameRunningGameState& StartEndless() {
-        auto* running = world.app().ChangeApplicationState<States::GameRunningGameState>();
-        EXPECT_NE(running, nullptr);
-        Save::Structs::GameConfig config;
-        config.gridX = 4;
-        config.gridY = 4;
-        config.movePowerUps = 1;
-        config.deletePowerUps = 2;
-        config.levelUpPowerUps = 1;
-        config.hasQuests = true;
-        config.gameMode = 0;
-        EXPECT_TRUE(running->StartGameWithConfig(config));
-        StepUntil([this] { return !Board().CheckingMerges(); });
-        return *running;
-    }
-
     Grid::GameGrid& Board() { return *world.app().gridManager; }
 
     Grid::GameGridTile* QuestTile() {
@@ -67,16 +50,11 @@ protected:
         return nullptr;
     }
 
-    void StepUntil(const std::function<bool()>& done, int maxFrames = 1200) {
-        for (int i = 0; i < maxFrames && !done(); ++i)
-            world.h.StepFrames(1);
-    }
-
     test::GameWorld world;
 };
 
 TEST_F(WorldMotionTest, AQuestMarkerBobsWhileItsQuestIsOpenAndHoldsWhenPaused) {
-    StartEndless();
+    ASSERT_NE(world.StartGame(test::SmallEndless()), nullptr);
     Grid::GameGridTile* tile = QuestTile();
     ASSERT_NE(tile, nullptr);
     Grid::GameQuestItem* marker = tile->SpawnedQuest();
@@ -153,7 +131,8 @@ bool ShowsAnyCorner(const eng::Camera& camera, const eng::Bounds& box) {
 }
 
 TEST_F(WorldMotionTest, AGrownTurnedBoardLeftBehindStaysClearOfTheIslandAndEveryMenuView) {
-    States::GameRunningGameState& running = StartEndless();
+    States::GameRunningGameState* running = world.StartGame(test::SmallEndless());
+    ASSERT_NE(running, nullptr);
     Grid::GameGrid& grid = Board();
     // Grown by many finished quests, far past any ordinary game, and given tall items.
     for (int quest = 0; quest < 60; ++quest) {
@@ -173,8 +152,8 @@ TEST_F(WorldMotionTest, AGrownTurnedBoardLeftBehindStaysClearOfTheIslandAndEvery
     grid.RotateBoard(90.0f);
     world.h.AdvanceSeconds(1.0);
 
-    running.OnBack();
-    StepUntil([this] { return world.In<States::GameMainMenuState>(); });
+    running->OnBack();
+    world.h.StepUntil([this] { return world.In<States::GameMainMenuState>(); }, 1200);
     ASSERT_TRUE(world.In<States::GameMainMenuState>());
     world.h.AdvanceSeconds(1.5);
 

@@ -23,24 +23,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/post_volume.h"
 #include "engine/render/render_system.h"
-#include "engine/render/render_texture.h"
-#include "engine/sdl/sdl_platform.h"
+#include "support/gl_picture.h"
 #include "world/art/icons.h"
 #include "world/art/model_raster.h"
 #include "world/art/models.h"
 #include "world/art/village_material.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#endif
-#include <stb/stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace {
 
@@ -168,20 +155,6 @@ Camera& GameCamera(Scene& scene, Vec3 target, float distance, float pitch, float
     return cam;
 }
 
-bool Save(Camera& camera, int w, int h, const std::string& path) {
-    auto target = RenderTexture::Create(w, h, 24);
-    camera.SetTargetTexture(target);
-    camera.Render();
-    Texture readback(w, h);
-    if (!ReadPixels(*target, {0, 0, w, h}, readback))
-        return false;
-    std::vector<Color32> px(readback.Pixels().begin(), readback.Pixels().end());
-    for (auto& p : px)
-        p.a = 255;
-    stbi_flip_vertically_on_write(1);
-    return stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4) != 0;
-}
-
 // Lays pictures out in rows over a grey card, each scaled to `cell` pixels.
 class Contact {
 public:
@@ -190,7 +163,9 @@ public:
           cell_(cell),
           w_(columns * cell),
           h_(rows * cell),
-          px_(std::size_t(w_) * std::size_t(h_), Color32{150, 156, 164, 255}) {}
+          sheet_{w_, h_,
+                 std::vector<Color32>(std::size_t(w_) * std::size_t(h_),
+                                      Color32{150, 156, 164, 255})} {}
 
     void Put(const Texture& t) {
         int col = index_ % columns_, row = index_ / columns_;
@@ -200,7 +175,7 @@ public:
                 Color32 s = t.GetPixel(x * t.Width() / cell_, y * t.Height() / cell_);
                 // Rows are bottom-up; the first row of pictures goes at the top.
                 int dx = col * cell_ + x, dy = h_ - 1 - (row * cell_ + (cell_ - 1 - y));
-                Color32& d = px_[std::size_t(dy) * std::size_t(w_) + std::size_t(dx)];
+                Color32& d = sheet_.pixels[std::size_t(dy) * std::size_t(w_) + std::size_t(dx)];
                 float a = s.a / 255.0f;
                 d.r = std::uint8_t(s.r * a + d.r * (1 - a));
                 d.g = std::uint8_t(s.g * a + d.g * (1 - a));
@@ -209,14 +184,11 @@ public:
         }
     }
     void Skip() { ++index_; }
-    bool Save(const std::string& path) {
-        stbi_flip_vertically_on_write(1);
-        return stbi_write_png(path.c_str(), w_, h_, 4, px_.data(), w_ * 4) != 0;
-    }
+    bool Save(const std::string& path) const { return sheet_.WritePng(path); }
 
 private:
     int columns_, cell_, w_, h_;
-    std::vector<Color32> px_;
+    test::Picture sheet_;
     int index_ = 0;
 };
 
@@ -268,23 +240,13 @@ int main(int argc, char** argv) {
     int w = argc > next + 1 ? std::atoi(argv[next]) : 1600;
     int h = argc > next + 1 ? std::atoi(argv[next + 1]) : 900;
 
-    SdlPlatform::Options options;
-    options.title = "Marrowfen model sheet";
-    options.size = {320, 180};
-    options.hidden = true;
-    auto platform = SdlPlatform::Create(options);
-    if (!platform) {
-        std::fprintf(stderr, "no display to render on\n");
+    test::GlWindow window;
+    if (std::string whyNot = window.Open({320, 180}, "Marrowfen model sheet"); !whyNot.empty()) {
+        std::fprintf(stderr, "%s\n", whyNot.c_str());
         return 1;
     }
-    auto backend = platform->MakeRenderer();
-    if (!backend) {
-        std::fprintf(stderr, "no OpenGL 3.3 context\n");
-        return 1;
-    }
-    Engine engine(std::move(platform));
-    auto& rs = engine.AddModule<RenderSystem>(std::move(backend));
-    Scene& scene = engine.scene();
+    RenderSystem& rs = window.render();
+    Scene& scene = window.engine().scene();
     if (mode == "icons")
         return IconSheet(out);
     bool night = mode == "night";
@@ -320,8 +282,13 @@ int main(int argc, char** argv) {
     }
     if (night)
         SetNight(scene);
-    if (!Save(*camera, w, h, out)) {
+    test::Picture picture = window.CaptureCamera(*camera, {w, h});
+    if (picture.Empty()) {
         std::fprintf(stderr, "could not read the picture back\n");
+        return 1;
+    }
+    if (!picture.WritePng(out)) {
+        std::fprintf(stderr, "could not write %s\n", out.c_str());
         return 1;
     }
     std::printf("%s\n", out.c_str());

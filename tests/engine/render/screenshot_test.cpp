@@ -40,7 +40,7 @@ TEST_F(Screenshot, LitVillageHasShadowsSkyAndParticles) {
     s.sparks->Simulate(1.5f);
     s.smoke->Simulate(2.5f);
     Picture pic = Capture(*s.camera, kW, kH);
-    std::string path = pic.Save("village");
+    std::string path = pic.Save("render", "village");
     RecordProperty("screenshot", path);
 
     Light* sun = render_->Sun();
@@ -108,7 +108,7 @@ TEST_F(Screenshot, BloomSpreadsLightAroundABrightSpot) {
     auto& bloom = g.volume->profile->Add<Bloom>();
     bloom.intensity.Override(1.2f);
     Picture bloomed = Capture(*g.camera, 480, 270);
-    bloomed.Save("bloom");
+    bloomed.Save("render", "bloom");
 
     Vec2 c = Project(*g.camera, g.ball, 480, 270);
     // Ball radius on screen, then a ring at twice that.
@@ -317,7 +317,7 @@ TEST_F(Screenshot, InterfaceTextAndACameraPictureOverTheScene) {
     tier.Rebuild();
 
     Picture pic = Capture(*s.camera, kW, kH);
-    pic.Save("village_interface");
+    pic.Save("render", "village_interface");
 
     // The number is drawn where it stands, in its own colour, over the scene behind it.
     Vec2 at = Project(*s.camera, number.transform().Position(), kW, kH);
@@ -393,7 +393,7 @@ TEST_F(Screenshot, CustomShadersReadTheirMaterialProperties) {
     wipe->SetFloat("_Progress", 0.3f);
     WipeLayer layer(g.camera, wipe.get());
     Picture p = Capture(*g.camera, 200, 100);
-    p.Save("custom_shaders");
+    p.Save("render", "custom_shaders");
     Color left = p.Mean(20, 50, 2), right = p.Mean(150, 80, 2);
     EXPECT_GT(left.r, 0.9f);
     EXPECT_LT(left.g, 0.1f) << "the wiped part shows the edge colour";

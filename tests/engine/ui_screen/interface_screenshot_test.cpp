@@ -3,24 +3,16 @@
 // edges are sharp (few in-between pixels). Skips when there is no display to render on.
 
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
+#include <iostream>
 #include <memory>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
-#include "engine/render/overlay_2d.h"
-#include "engine/render/render_system.h"
-#include "engine/render/render_texture.h"
 #include "engine/render/showcase.h"
-#include "engine/sdl/sdl_platform.h"
 #include "engine/text/font_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -28,63 +20,22 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "support/gl_picture.h"
 
 namespace eng::ui {
 namespace {
 
+using test::Luma;
+
 constexpr int kWidth = 1280, kHeight = 720;
-
-std::string OutputPath(const std::string& name) {
-    const char* env = std::getenv("MARROWFEN_TEST_OUTPUT_DIR");
-    std::filesystem::path dir =
-        env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "test-output";
-    dir /= "ui";
-    std::filesystem::create_directories(dir);
-    return (dir / (name + ".png")).string();
-}
-
-float Luma(Color32 c) {
-    return (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b) / 255.0f;
-}
 
 class InterfaceScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        // The windowing and GL driver libraries keep allocations they never free; only our
-        // own code is under the leak checker here.
-        __lsan::ScopedDisabler driverLeaks;
-#endif
-        SdlPlatform::Options options;
-        options.title = "Marrowfen interface test";
-        options.size = {kWidth, kHeight};
-        options.hidden = true;
-        auto platform = SdlPlatform::Create(options);
-        if (!platform)
-            GTEST_SKIP() << "no display to render on";
-        auto backend = platform->MakeRenderer();
-        if (!backend)
-            GTEST_SKIP() << "no OpenGL 3.3 context";
-        engine_ = std::make_unique<Engine>(std::move(platform));
-        render_ = &engine_->AddModule<RenderSystem>(std::move(backend));
-        ui_ = &AddInterfaceModules(*engine_);
-    }
-    void TearDown() override {
-        engine_.reset();
-    }
-
-    // The camera's picture with every 2D layer over it, rows bottom-up.
-    std::vector<Color32> Capture(Camera& camera) {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan::ScopedDisabler driverLeaks;
-#endif
-        auto target = RenderTexture::Create(kWidth, kHeight);
-        RenderFrame frame = render_->BuildFrame(camera, {kWidth, kHeight});
-        frame.layers2D = Overlay2DRegistry::CollectAll({kWidth, kHeight});
-        render_->backend()->Render(frame, target.get());
-        std::vector<Color32> pixels;
-        EXPECT_TRUE(render_->backend()->ReadPixels(*target, {0, 0, kWidth, kHeight}, pixels));
-        return pixels;
+        if (std::string whyNot = window_.Open({kWidth, kHeight}); !whyNot.empty())
+            GTEST_SKIP() << whyNot;
+        engine_ = &window_.engine();
+        AddInterfaceModules(*engine_);
     }
 
     Label& AddLabel(SceneObject& parent, const std::string& text, Vec2 anchoredTopLeft, Vec2 size,
@@ -102,9 +53,8 @@ protected:
         return label;
     }
 
-    std::unique_ptr<Engine> engine_;
-    RenderSystem* render_ = nullptr;
-    UiSystem* ui_ = nullptr;
+    test::GlWindow window_;
+    Engine* engine_ = nullptr;
 };
 
 TEST_F(InterfaceScreenshot, TextOverTheVillageIsSharpAndReadable) {
@@ -137,21 +87,14 @@ TEST_F(InterfaceScreenshot, TextOverTheVillageIsSharpAndReadable) {
              fonts.Body());
     AddLabel(panel, "small print at eighteen units", {40, -450}, {820, 40}, 18, fonts.Body());
 
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        // Stepping renders frames through the GL driver too.
-        __lsan::ScopedDisabler driverLeaks;
-#endif
-        for (int i = 0; i < 3; ++i)
-            engine_->Step();
-    }
+    for (int i = 0; i < 3; ++i)
+        engine_->Step();
     canvas.UpdateLayout({kWidth, kHeight});
-    std::vector<Color32> pixels = Capture(*village.camera);
-    ASSERT_EQ(pixels.size(), std::size_t(kWidth) * kHeight);
+    test::Picture picture = window_.CaptureScreen(*village.camera, {kWidth, kHeight});
+    ASSERT_EQ(picture.pixels.size(), std::size_t(kWidth) * kHeight);
 
-    std::string path = OutputPath("interface_text");
-    stbi_flip_vertically_on_write(1);
-    ASSERT_NE(stbi_write_png(path.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4), 0);
+    std::string path = picture.Save("ui", "interface_text");
+    ASSERT_FALSE(path.empty());
     std::cout << "interface screenshot: " << path << "\n";
 
     // Inside the paragraph's rect: bright glyph pixels over a dark panel, and sharp edges —
@@ -165,7 +108,7 @@ TEST_F(InterfaceScreenshot, TextOverTheVillageIsSharpAndReadable) {
     std::vector<float> lumas;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            float l = Luma(pixels[std::size_t(y) * kWidth + x]);
+            float l = Luma(picture.At(x, y));
             lumas.push_back(l);
             lo = std::min(lo, l);
             hi = std::max(hi, l);

@@ -3,48 +3,27 @@
 // there is no display to render on.
 
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
-#include "engine/render/overlay_2d.h"
-#include "engine/render/render_system.h"
-#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
-#include "engine/sdl/sdl_platform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "framework/message/message.h"
 #include "framework/message/message_banner_builder.h"
 #include "framework/message/messaging_system.h"
+#include "support/gl_picture.h"
 
 namespace {
 
+using test::Luma;
+
 constexpr int kWidth = 1280, kHeight = 720;
-
-std::string OutputPath(const std::string& name) {
-    const char* env = std::getenv("MARROWFEN_TEST_OUTPUT_DIR");
-    std::filesystem::path dir =
-        env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "test-output";
-    dir /= "framework";
-    std::filesystem::create_directories(dir);
-    return (dir / (name + ".png")).string();
-}
-
-float Luma(eng::Color32 c) {
-    return (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b) / 255.0f;
-}
 
 // A filled golden disc on a clear square.
 std::shared_ptr<eng::Sprite> Disc(int size) {
@@ -63,46 +42,16 @@ std::shared_ptr<eng::Sprite> Disc(int size) {
 class MessageBannerScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan::ScopedDisabler driverLeaks;
-#endif
-        eng::SdlPlatform::Options options;
-        options.title = "Marrowfen banner test";
-        options.size = {kWidth, kHeight};
-        options.hidden = true;
-        auto platform = eng::SdlPlatform::Create(options);
-        if (!platform)
-            GTEST_SKIP() << "no display to render on";
-        auto backend = platform->MakeRenderer();
-        if (!backend)
-            GTEST_SKIP() << "no OpenGL 3.3 context";
-        engine_ = std::make_unique<eng::Engine>(std::move(platform));
-        render_ = &engine_->AddModule<eng::RenderSystem>(std::move(backend));
-        eng::ui::AddInterfaceModules(*engine_);
-    }
-    void TearDown() override {
-        engine_.reset();
+        if (std::string whyNot = window_.Open({kWidth, kHeight}); !whyNot.empty())
+            GTEST_SKIP() << whyNot;
+        eng::ui::AddInterfaceModules(window_.engine());
     }
 
-    std::vector<eng::Color32> Capture(eng::Camera& camera) {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan::ScopedDisabler driverLeaks;
-#endif
-        auto target = eng::RenderTexture::Create(kWidth, kHeight);
-        eng::RenderFrame frame = render_->BuildFrame(camera, {kWidth, kHeight});
-        frame.layers2D = eng::Overlay2DRegistry::CollectAll({kWidth, kHeight});
-        render_->backend()->Render(frame, target.get());
-        std::vector<eng::Color32> pixels;
-        EXPECT_TRUE(render_->backend()->ReadPixels(*target, {0, 0, kWidth, kHeight}, pixels));
-        return pixels;
-    }
-
-    std::unique_ptr<eng::Engine> engine_;
-    eng::RenderSystem* render_ = nullptr;
+    test::GlWindow window_;
 };
 
 TEST_F(MessageBannerScreenshot, BannerShowsItsIconAndTextNearTheTop) {
-    eng::Scene& scene = engine_->scene();
+    eng::Scene& scene = window_.engine().scene();
     eng::SceneObject& cameraObject = scene.Create("Camera");
     auto& camera = cameraObject.AddComponent<eng::Camera>();
     camera.clearFlags = eng::ClearMode::SolidColor;
@@ -118,24 +67,18 @@ TEST_F(MessageBannerScreenshot, BannerShowsItsIconAndTextNearTheTop) {
     system.iconsList = {{Disc(64), Vornhelm::Message::MessageType::Success}};
     system.QueueMessage(Vornhelm::Message::MessageType::Success, "The windmill is finished!", 5.0f,
                         false);
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan::ScopedDisabler driverLeaks;
-#endif
-        // Past the start delay, the widening and the settling: the banner at full width.
-        for (int i = 0; i < 60; ++i)
-            engine_->Step();
-    }
+    // Past the start delay, the widening and the settling: the banner at full width.
+    for (int i = 0; i < 60; ++i)
+        window_.engine().Step();
     canvas.UpdateLayout({kWidth, kHeight});
-    std::vector<eng::Color32> pixels = Capture(camera);
-    ASSERT_EQ(pixels.size(), std::size_t(kWidth) * kHeight);
+    test::Picture picture = window_.CaptureScreen(camera, {kWidth, kHeight});
+    ASSERT_EQ(picture.pixels.size(), std::size_t(kWidth) * kHeight);
 
-    std::string path = OutputPath("message_banner");
-    stbi_flip_vertically_on_write(1);
-    ASSERT_NE(stbi_write_png(path.c_str(), kWidth, kHeight, 4, pixels.data(), kWidth * 4), 0);
+    std::string path = picture.Save("framework", "message_banner");
+    ASSERT_FALSE(path.empty());
     std::cout << "banner screenshot: " << path << "\n";
 
-    auto pixel = [&](int x, int y) { return pixels[std::size_t(y) * kWidth + x]; };
+    auto pixel = [&](int x, int y) { return picture.At(x, y); };
     const auto corners = eng::ui::RectOf(system.message->gameObject())->WorldCorners();
     const int x0 = int(corners[0].x), y0 = int(corners[0].y);
     const int x1 = int(corners[2].x), y1 = int(corners[2].y);

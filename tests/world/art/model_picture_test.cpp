@@ -3,12 +3,9 @@
 // look is darker with warm windows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <memory>
+#include <string>
 
-#include "engine/core/engine.h"
-#include "engine/render/render_system.h"
-#include "engine/sdl/sdl_platform.h"
+#include "support/gl_picture.h"
 #include "world/art/icons.h"
 #include "world/art/model_raster.h"
 #include "world/art/models.h"
@@ -17,29 +14,16 @@
 namespace {
 
 using namespace Vornhelm::Art;
+using test::Luma;
 
 class ModelPictureScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::SdlPlatform::Options options;
-        options.title = "Marrowfen model pictures";
-        options.size = {160, 90};
-        options.hidden = true;
-        auto platform = eng::SdlPlatform::Create(options);
-        if (!platform)
-            GTEST_SKIP() << "no display to render on";
-        auto backend = platform->MakeRenderer();
-        if (!backend)
-            GTEST_SKIP() << "no OpenGL 3.3 context";
-        engine_ = std::make_unique<eng::Engine>(std::move(platform));
-        engine_->AddModule<eng::RenderSystem>(std::move(backend));
+        if (std::string whyNot = window_.Open({160, 90}); !whyNot.empty())
+            GTEST_SKIP() << whyNot;
     }
-    std::unique_ptr<eng::Engine> engine_;
+    test::GlWindow window_;
 };
-
-float Luma(eng::Color32 c) {
-    return (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b) / 255.0f;
-}
 
 TEST_F(ModelPictureScreenshot, RendererPictureMatchesTheSoftwareOutline) {
     for (int tier : {0, 6, 9}) {
