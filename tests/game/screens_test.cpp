@@ -258,6 +258,24 @@ protected:
         return copy;
     }
 
+    // The session as a damaged file leaves it: its random state cut short, so it cannot load.
+    static SaveSession Damaged(SaveSession session) {
+        session.randomState.resize(58);
+        return session;
+    }
+
+    // From a launch to the main menu: a game of the first mode, left at once, after which the
+    // profile holds only that game, damaged.
+    void KeepOnlyADamagedGame() {
+        Launch();
+        StartMode(0);
+        const SaveSession* stored = Stored(Running().SaveId);
+        ASSERT_NE(stored, nullptr);
+        SaveSession broken = Damaged(*stored);
+        LeaveGame();
+        Profile().levelSessions = {broken};
+    }
+
     // Counts plays of one kind of effect while `during` runs (a channel that sounds it twice
     // in that time counts once).
     int SoundsOf(Vornhelm::Audio::Enums::AudioClipType type, const std::function<void()>& during) {
@@ -548,12 +566,8 @@ TEST_F(ScreensTest, AStartWhoseScreenChangedMeanwhileStartsNoGameAndUncovers) {
 }
 
 TEST_F(ScreensTest, ABrokenSessionIsNeitherContinuedNorLoadedButItsSlotCanBeDeleted) {
-    Launch();
-    StartMode(0);
-    SaveSession broken = *Stored(Running().SaveId);
-    LeaveGame();
-    broken.randomState.resize(58);
-    Profile().levelSessions = {broken};
+    KeepOnlyADamagedGame();
+    ASSERT_FALSE(HasFatalFailure());
 
     Click(State<GameMainMenuState>().View()->continueButton);
     H().AdvanceSeconds(3.0);
@@ -588,12 +602,9 @@ TEST_F(ScreensTest, ContinueSkipsADamagedLatestGameForTheLatestPlayableOneAndSay
     StartMode(0);
     const SaveSession real = *Stored(Running().SaveId);
     LeaveGame();
-    SaveSession broken =
-        CopyOf(real, "22222222-2222-4222-8222-222222222222", "2026/05/17 08:30:00");
-    broken.randomState.resize(58);
     Profile().levelSessions = {
         CopyOf(real, "11111111-1111-4111-8111-111111111111", "2026/03/01 10:00:00"),
-        broken,
+        Damaged(CopyOf(real, "22222222-2222-4222-8222-222222222222", "2026/05/17 08:30:00")),
         CopyOf(real, "33333333-3333-4333-8333-333333333333", "2025/12/31 23:59:59"),
     };
     // The menu is entered again, as after a launch on this profile.
@@ -612,12 +623,8 @@ TEST_F(ScreensTest, ContinueSkipsADamagedLatestGameForTheLatestPlayableOneAndSay
 }
 
 TEST_F(ScreensTest, WithOnlyDamagedGamesContinueIsHiddenAndTheBannerTellsOnce) {
-    Launch();
-    StartMode(0);
-    SaveSession broken = *Stored(Running().SaveId);
-    LeaveGame();
-    broken.randomState.resize(58);
-    Profile().levelSessions = {broken};
+    KeepOnlyADamagedGame();
+    ASSERT_FALSE(HasFatalFailure());
     const std::string refused = Localizer::GetLocalizedText("Screens", "SessionRefused");
     auto* menu = State<GameMainMenuState>().View();
 
