@@ -2,6 +2,7 @@
 // The whole game on a headless engine: a fresh data folder, the game's runtime on the
 // harness, and a few helpers to press interface buttons found by their path.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,8 +10,10 @@
 #include "board/game_grid.h"
 #include "board/save_records.h"
 #include "engine/input/input_system.h"
+#include "engine/io/preferences.h"
 #include "engine/ui/rect_transform.h"
 #include "flow/scene/game_runtime.h"
+#include "flow/states/game_new_game_state.h"
 #include "flow/states/game_running_game_state.h"
 #include "framework/application/game_application.h"
 #include "support/harness.h"
@@ -45,6 +48,21 @@ inline Save::Structs::GameConfig SmallEndless() {
     return config;
 }
 
+// Preferences an earlier run left in the data folder: written when made, before an engine
+// made after it loads them.
+class EarlierRunPreferences {
+public:
+    using Writer = std::function<void(eng::Preferences&)>;
+
+    explicit EarlierRunPreferences(const Writer& write) {
+        if (!write)
+            return;
+        eng::Preferences stored;
+        write(stored);
+        stored.Save();
+    }
+};
+
 class GameWorld {
 public:
     // Frames the launch takes to the main menu without input: 5 s of logos, then the cover's
@@ -52,6 +70,10 @@ public:
     static constexpr int kLaunchFrames = 362;
 
     GameWorld() { Start(); }
+    // The game on a data folder where an earlier run stored what `earlierRun` sets.
+    explicit GameWorld(const EarlierRunPreferences::Writer& earlierRun) : stored(earlierRun) {
+        Start();
+    }
 
     void Start() { game = std::make_unique<Game::GameRuntime>(h.engine(), Settings()); }
 
@@ -66,6 +88,17 @@ public:
     }
 
     void Launch() { h.StepFrames(kLaunchFrames); }
+
+    // From the main menu through the new-game screen: the mode chosen (0 Endless, 1 Classic 5,
+    // ...) and Start pressed. True once the running game is entered.
+    bool StartFromTheNewGameScreen(int mode) {
+        auto* newGame = app().ChangeApplicationState<States::GameNewGameState>();
+        if (!newGame)
+            return false;
+        newGame->OnGameMode(mode);
+        newGame->OnStartGame();
+        return h.StepUntil([this] { return In<States::GameRunningGameState>(); }, 1200);
+    }
 
     // Leaves for the running game, starts a new game of the config there and steps until
     // its opening merge run is over; nullptr when the game does not start.
@@ -92,6 +125,7 @@ public:
     }
 
     TempDataDir data;
+    EarlierRunPreferences stored{nullptr};
     Harness h;
     std::unique_ptr<Game::GameRuntime> game;
 };

@@ -126,20 +126,15 @@ TEST_F(LaunchGameTest, TheMenuPlaysTheFirstTrackAndTheSeaBirds) {
 // Every picture option stored by an earlier run is on screen from the first frame of the
 // next launch, not only once some picture option is touched.
 TEST(LaunchStoredPictureTest, EveryStoredRenderingOptionAndTheInterfaceSizeShowFromTheStart) {
-    test::TempDataDir data;
-    {
-        eng::Preferences earlierRun;
+    test::GameWorld world([](eng::Preferences& earlierRun) {
         earlierRun.SetInt("HasCRT", 1);
         earlierRun.SetInt("HasBloom", 0);
         earlierRun.SetInt("HasFilmGrain", 1);
         earlierRun.SetInt("HasHighContrast", 1);
         earlierRun.SetInt("HasDesaturation", 1);
         earlierRun.SetFloat("HasLargeFont", 1.0f);
-        earlierRun.Save();
-    }
-    test::Harness h;
-    Game::GameRuntime game(h.engine(), test::GameWorld::Settings());
-    auto& app = *game.Objects().application;
+    });
+    auto& app = world.app();
     auto picture = [&] {
         return eng::PostSettings::From(app.optionsGlobalVolume->volumeProfile.get(),
                                        eng::RenderSystem::Get()->settings().crt);
@@ -147,7 +142,7 @@ TEST(LaunchStoredPictureTest, EveryStoredRenderingOptionAndTheInterfaceSizeShowF
     auto* scaler = app.canvasOverlay->gameObject().GetComponent<eng::ui::CanvasScaler>();
     ASSERT_NE(scaler, nullptr);
     for (int frames : {2, test::GameWorld::kLaunchFrames}) {
-        h.StepFrames(frames);
+        world.h.StepFrames(frames);
         SCOPED_TRACE(frames);
         eng::PostSettings shown = picture();
         EXPECT_TRUE(shown.crt.active);

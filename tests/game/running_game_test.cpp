@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "board/game_grid.h"
@@ -71,18 +69,10 @@ protected:
     UI::Elements::ItemsQueue& Queue() { return *View().itemsQueue; }
     Save::SaveFile& Profile() { return *world.app().SaveFile; }
 
-    // Steps frames until done. Saves and pictures are written on a worker thread, so past
-    // maxFrames it keeps stepping for a few seconds of real time before giving up: a loaded
-    // machine must not turn a slow write into a failure.
+    // Past maxFrames the harness keeps stepping for a while in real time, for the save and
+    // picture writers' threads.
     void StepUntil(const std::function<bool()>& done, int maxFrames = 1200) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int i = 0; !done(); ++i) {
-            if (i >= maxFrames && std::chrono::steady_clock::now() > giveUp)
-                return;
-            world.h.StepFrames(1);
-            if (i >= maxFrames)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        world.h.StepUntil(done, maxFrames);
     }
 
     const SaveSession* Stored() {
@@ -93,21 +83,17 @@ protected:
         return nullptr;
     }
 
-    // From launch to a new Endless game whose opening run has ended and whose entry
-    // transition no longer covers the screen.
-    void StartEndless() {
+    // From launch to a new game of the mode (0 Endless, 1 Classic 5, ...) started from the
+    // new-game screen, whose opening run has ended and whose entry transition no longer
+    // covers the screen.
+    void StartMode(int mode) {
         world.Launch();
         ASSERT_TRUE(world.In<States::GameMainMenuState>());
-        // New game, Endless (the first mode), Start.
-        auto* newGame = world.app().ChangeApplicationState<States::GameNewGameState>();
-        ASSERT_NE(newGame, nullptr);
-        newGame->OnGameMode(0);
-        newGame->OnStartGame();
-        StepUntil([this] { return world.In<GameRunningGameState>(); });
-        ASSERT_TRUE(world.In<GameRunningGameState>());
+        ASSERT_TRUE(world.StartFromTheNewGameScreen(mode));
         Settle();
         world.h.AdvanceSeconds(2.2);
     }
+    void StartEndless() { StartMode(0); }
 
     void Settle() {
         StepUntil([this] { return !Board().CheckingMerges(); });
@@ -208,20 +194,6 @@ protected:
         else
             world.input().InjectMouseButton(eng::MouseButton::Left, false);
         world.h.StepFrames(1);
-    }
-
-    // Starts a game of the mode (0 Endless, 1 Classic 5, ...) from the new-game screen and
-    // waits for its opening run and its entry transition.
-    void StartMode(int mode) {
-        world.Launch();
-        auto* newGame = world.app().ChangeApplicationState<States::GameNewGameState>();
-        ASSERT_NE(newGame, nullptr);
-        newGame->OnGameMode(mode);
-        newGame->OnStartGame();
-        StepUntil([this] { return world.In<GameRunningGameState>(); });
-        ASSERT_TRUE(world.In<GameRunningGameState>());
-        Settle();
-        world.h.AdvanceSeconds(2.2);
     }
 
     // Every tile but one gets an obstacle that cannot merge with its neighbours (tiers
@@ -492,14 +464,7 @@ TEST_F(RunningGameTest, BackAndStartingAGameDisarmTheBoard) {
 // the tap is let go beyond its edge, as a mouse held down can be: it changes nothing, the
 // board is left disarmed, and the stored session stays as the last merge run saved it.
 TEST_F(RunningGameTest, ATapWhileBackLeavesTheGameNeitherActsNorOverwritesTheSession) {
-    world.Launch();
-    auto* newGame = world.app().ChangeApplicationState<States::GameNewGameState>();
-    ASSERT_NE(newGame, nullptr);
-    newGame->OnGameMode(1);
-    newGame->OnStartGame();
-    StepUntil([this] { return world.In<GameRunningGameState>(); });
-    Settle();
-    world.h.AdvanceSeconds(2.2);
+    StartMode(1);
     Grid::GameGridTile* free = FreeTile();
     ASSERT_NE(free, nullptr);
     DragFirstCardTo(OnScreen(free->transform().Position()));

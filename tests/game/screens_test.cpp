@@ -264,16 +264,19 @@ protected:
         return session;
     }
 
-    // From a launch to the main menu: a game of the first mode, left at once, after which the
-    // profile holds only that game, damaged.
-    void KeepOnlyADamagedGame() {
+    // From a launch back to the main menu: a game of the first mode, saved and left at once.
+    // Gives the session as it was stored.
+    SaveSession PlayAndLeaveAGame() {
         Launch();
         StartMode(0);
         const SaveSession* stored = Stored(Running().SaveId);
-        ASSERT_NE(stored, nullptr);
-        SaveSession broken = Damaged(*stored);
+        if (!stored) {
+            ADD_FAILURE() << "the new game was not stored";
+            return {};
+        }
+        SaveSession session = *stored;
         LeaveGame();
-        Profile().levelSessions = {broken};
+        return session;
     }
 
     // Counts plays of one kind of effect while `during` runs (a channel that sounds it twice
@@ -491,10 +494,8 @@ TEST_F(ScreensTest, BackFromAGameBringsTheMenuMusicAndIslandButNotTheAmbienceAga
 }
 
 TEST_F(ScreensTest, ContinueTakesTheSessionWithTheLatestDate) {
-    Launch();
-    StartMode(0);
-    const SaveSession real = *Stored(Running().SaveId);
-    LeaveGame();
+    const SaveSession real = PlayAndLeaveAGame();
+    ASSERT_FALSE(HasFailure());
     Profile().levelSessions = {
         CopyOf(real, "11111111-1111-4111-8111-111111111111", "2026/03/01 10:00:00"),
         CopyOf(real, "22222222-2222-4222-8222-222222222222", "2026/05/17 08:30:00"),
@@ -566,8 +567,8 @@ TEST_F(ScreensTest, AStartWhoseScreenChangedMeanwhileStartsNoGameAndUncovers) {
 }
 
 TEST_F(ScreensTest, ABrokenSessionIsNeitherContinuedNorLoadedButItsSlotCanBeDeleted) {
-    KeepOnlyADamagedGame();
-    ASSERT_FALSE(HasFatalFailure());
+    Profile().levelSessions = {Damaged(PlayAndLeaveAGame())};
+    ASSERT_FALSE(HasFailure());
 
     Click(State<GameMainMenuState>().View()->continueButton);
     H().AdvanceSeconds(3.0);
@@ -598,10 +599,8 @@ std::string BannerText(Vornhelm::Managers::GameApplication& app) {
 }
 
 TEST_F(ScreensTest, ContinueSkipsADamagedLatestGameForTheLatestPlayableOneAndSaysSo) {
-    Launch();
-    StartMode(0);
-    const SaveSession real = *Stored(Running().SaveId);
-    LeaveGame();
+    const SaveSession real = PlayAndLeaveAGame();
+    ASSERT_FALSE(HasFailure());
     Profile().levelSessions = {
         CopyOf(real, "11111111-1111-4111-8111-111111111111", "2026/03/01 10:00:00"),
         Damaged(CopyOf(real, "22222222-2222-4222-8222-222222222222", "2026/05/17 08:30:00")),
@@ -623,8 +622,8 @@ TEST_F(ScreensTest, ContinueSkipsADamagedLatestGameForTheLatestPlayableOneAndSay
 }
 
 TEST_F(ScreensTest, WithOnlyDamagedGamesContinueIsHiddenAndTheBannerTellsOnce) {
-    KeepOnlyADamagedGame();
-    ASSERT_FALSE(HasFatalFailure());
+    Profile().levelSessions = {Damaged(PlayAndLeaveAGame())};
+    ASSERT_FALSE(HasFailure());
     const std::string refused = Localizer::GetLocalizedText("Screens", "SessionRefused");
     auto* menu = State<GameMainMenuState>().View();
 
@@ -830,10 +829,8 @@ protected:
     // Three stored games copied from a real one, not in date order, the middle one without
     // a picture of its own.
     void MakeThree() {
-        Launch();
-        StartMode(0);
-        real = *Stored(Running().SaveId);
-        LeaveGame();
+        real = PlayAndLeaveAGame();
+        ASSERT_FALSE(HasFailure());
         SaveSession a = CopyOf(real, "aaaaaaaa-0000-4000-8000-000000000001", "2026/02/02 12:00:00");
         SaveSession b = CopyOf(real, "bbbbbbbb-0000-4000-8000-000000000002", "2026/09/09 09:09:09");
         SaveSession c = CopyOf(real, "cccccccc-0000-4000-8000-000000000003", "2026/01/01 01:01:01");

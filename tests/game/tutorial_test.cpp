@@ -43,12 +43,7 @@ protected:
     void StartEndless() {
         world.Launch();
         ASSERT_TRUE(world.In<States::GameMainMenuState>());
-        auto* newGame = world.app().ChangeApplicationState<States::GameNewGameState>();
-        ASSERT_NE(newGame, nullptr);
-        newGame->OnGameMode(0);
-        newGame->OnStartGame();
-        world.h.StepUntil([this] { return world.In<GameRunningGameState>(); });
-        ASSERT_TRUE(world.In<GameRunningGameState>());
+        ASSERT_TRUE(world.StartFromTheNewGameScreen(0));
         // The entry transition, then the first text's delay and fade.
         world.h.AdvanceSeconds(3.5);
     }

@@ -193,17 +193,10 @@ TEST_F(WorldLookTest, EveryEffectKindPlaysFromItsPoolAndGoesBack) {
 // Loading the options runs no change action; a night chosen in an earlier run still comes
 // back with the next launch, island and sky included.
 TEST(WorldLookRelaunchTest, ANightChosenBeforeComesBackWithTheNextLaunch) {
-    test::TempDataDir data;
-    {
-        eng::Preferences earlierRun;
-        earlierRun.SetInt("DayNight", 1);
-        earlierRun.Save();
-    }
-    test::Harness h;
-    Game::GameRuntime game(h.engine(), test::GameWorld::Settings());
-    h.StepFrames(test::GameWorld::kLaunchFrames);
-    auto& app = *game.Objects().application;
-    ASSERT_EQ(app.CurrentState(), app.GetState<States::GameMainMenuState>());
+    test::GameWorld world([](eng::Preferences& earlierRun) { earlierRun.SetInt("DayNight", 1); });
+    world.Launch();
+    ASSERT_TRUE(world.In<States::GameMainMenuState>());
+    auto& app = world.app();
     const auto& night = app.lightDatabase->nightLightSettings;
     eng::RenderSettings& settings = eng::RenderSystem::Get()->settings();
     EXPECT_EQ(settings.ambientMode, eng::AmbientMode::Skybox);
@@ -269,18 +262,13 @@ std::vector<std::string> NotAtNight(const Grid::GameGrid& grid) {
 // the moment it is made, with no change of day to set it: a new board, one grown by a quest,
 // a placed item, a new quest marker, and a board restored from the saved game.
 TEST(WorldLookRelaunchTest, ABoardMadeAtNightWearsTheNightLookAtOnce) {
-    test::TempDataDir data;
-    {
-        eng::Preferences earlierRun;
+    test::GameWorld world([](eng::Preferences& earlierRun) {
         earlierRun.SetInt("DayNight", 1);
         earlierRun.SetInt("tutorial", 1);
-        earlierRun.Save();
-    }
-    test::Harness h;
-    Game::GameRuntime game(h.engine(), test::GameWorld::Settings());
-    h.StepFrames(test::GameWorld::kLaunchFrames);
-    auto& app = *game.Objects().application;
-    ASSERT_EQ(app.CurrentState(), app.GetState<States::GameMainMenuState>());
+    });
+    world.Launch();
+    ASSERT_TRUE(world.In<States::GameMainMenuState>());
+    auto& app = world.app();
     auto* running = app.ChangeApplicationState<States::GameRunningGameState>();
     ASSERT_NE(running, nullptr);
     ASSERT_TRUE(running->StartGameWithConfig(test::SmallEndless()));
@@ -289,8 +277,7 @@ TEST(WorldLookRelaunchTest, ABoardMadeAtNightWearsTheNightLookAtOnce) {
         SCOPED_TRACE("new board");
         EXPECT_EQ(NotAtNight(grid), std::vector<std::string>{});
     }
-    for (int i = 0; i < 1200 && grid.CheckingMerges(); ++i)
-        h.StepFrames(1);
+    world.h.StepUntil([&] { return !grid.CheckingMerges(); }, 1200);
 
     // A finished quest grows the board and draws a new marker; an item goes on a new tile.
     Grid::GameGridTile* quest = nullptr;
