@@ -20,11 +20,11 @@
 #include "engine/base/format.h"
 #include "engine/core/scene_object.h"
 #include "framework/application/game_application.h"
-#include "framework/application/game_systems.h"
 #include "framework/databases/game_resource_database.h"
 #include "framework/state/base_state.h"
 #include "framework/state/state_machine.h"
 #include "support/harness.h"
+#include "support/states_only_systems.h"
 #include "support/temp_data_dir.h"
 
 namespace board_test {
@@ -55,18 +55,13 @@ private:
 };
 
 // The application's hooks into the layers above the framework: only the saving state.
-class NoGameSystems : public Vornhelm::Managers::GameSystems {
+class NoGameSystems : public test::StatesOnlySystems {
 public:
     explicit NoGameSystems(EventLog& log) : log_(log) {}
     void AddStates(Vornhelm::State::StateMachine& states) override {
         states.Add(std::make_unique<SavingState>(log_));
     }
     std::type_index FirstState() const override { return typeid(void); }
-    void MakeDayNightManager(Vornhelm::Managers::GameApplication&) override {}
-    void TransitionDayNight(Vornhelm::Managers::GameApplication&, bool, bool) override {}
-    void MakePlatformManager(Vornhelm::Managers::GameApplication&) override {}
-    void LoadSaveFile(Vornhelm::Managers::GameApplication&) override {}
-    void MakeAchievementManager(Vornhelm::Managers::GameApplication&) override {}
 
 private:
     EventLog& log_;

@@ -42,7 +42,6 @@
 #include "flow/views/game_running_view.h"
 #include "flow/views/game_running_view_template.h"
 #include "framework/application/game_application.h"
-#include "framework/application/game_systems.h"
 #include "framework/audio/game_audio_manager.h"
 #include "framework/audio/sound_bank.h"
 #include "framework/databases/game_resource_database.h"
@@ -51,6 +50,7 @@
 #include "framework/transitions/game_transition_animation.h"
 #include "save/save_file.h"
 #include "support/harness.h"
+#include "support/states_only_systems.h"
 #include "support/temp_data_dir.h"
 
 namespace flow_test {
@@ -60,7 +60,7 @@ using Grid::Enums::GameTier;
 using States::GameRunningGameState;
 
 // The three states a running game moves between.
-class RunningGameSystems : public Vornhelm::Managers::GameSystems {
+class RunningGameSystems : public test::StatesOnlySystems {
 public:
     void AddStates(Vornhelm::State::StateMachine& states) override {
         states.Add(std::make_unique<States::GameMainMenuState>());
@@ -69,11 +69,6 @@ public:
     }
     // The launch ends on no state: the tests enter the running game themselves.
     std::type_index FirstState() const override { return typeid(void); }
-    void MakeDayNightManager(Vornhelm::Managers::GameApplication&) override {}
-    void TransitionDayNight(Vornhelm::Managers::GameApplication&, bool, bool) override {}
-    void MakePlatformManager(Vornhelm::Managers::GameApplication&) override {}
-    void LoadSaveFile(Vornhelm::Managers::GameApplication&) override {}
-    void MakeAchievementManager(Vornhelm::Managers::GameApplication&) override {}
 };
 
 struct Cell {
