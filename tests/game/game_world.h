@@ -34,20 +34,6 @@ inline void FillWithObstacles(Save::Structs::SaveSession& session) {
     }
 }
 
-// A new Endless game on a 4 x 4 board with quests, one Move, two Delete and one Level up:
-// the small board the world tests grow and look at.
-inline Save::Structs::GameConfig SmallEndless() {
-    Save::Structs::GameConfig config;
-    config.gridX = 4;
-    config.gridY = 4;
-    config.movePowerUps = 1;
-    config.deletePowerUps = 2;
-    config.levelUpPowerUps = 1;
-    config.hasQuests = true;
-    config.gameMode = 0;
-    return config;
-}
-
 // Preferences an earlier run left in the data folder: written when made, before an engine
 // made after it loads them.
 class EarlierRunPreferences {

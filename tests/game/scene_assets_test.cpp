@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "flow/hud/power_up_card.h"
 #include "flow/hud/power_up_selection.h"
+#include "flow/screens/game_modes.h"
 #include "flow/states/game_main_menu_state.h"
 #include "flow/states/game_running_game_state.h"
 #include "flow/views/game_running_view.h"
@@ -41,14 +42,7 @@ TEST(SceneAssetsTest, RewardCardsShowTheDatabasesIconsAndTheClearFontFallsBackTo
 
     auto* running = world.app().ChangeApplicationState<States::GameRunningGameState>();
     ASSERT_NE(running, nullptr);
-    Save::Structs::GameConfig config;
-    config.gridX = 5;
-    config.gridY = 5;
-    config.movePowerUps = 1;
-    config.deletePowerUps = 2;
-    config.levelUpPowerUps = 1;
-    config.gameMode = 1;
-    ASSERT_TRUE(running->StartGameWithConfig(config));
+    ASSERT_TRUE(running->StartGameWithConfig(UI::Screens::ModePreset(1)));
     world.h.StepFrames(60);
     UI::Elements::PowerUpSelection* selection = running->View()->powerUpSelection;
     ASSERT_NE(selection, nullptr);

@@ -25,12 +25,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "flow/scene/game_runtime.h"
+#include "flow/screens/game_modes.h"
 #include "flow/states/game_main_menu_state.h"
 #include "flow/states/game_running_game_state.h"
 #include "framework/application/game_application.h"
 #include "framework/databases/game_resource_database.h"
 #include "framework/options/global_options.h"
-#include "game_world.h"
 #include "support/gl_picture.h"
 #include "support/temp_data_dir.h"
 #include "world/camera/camera_manager.h"
@@ -99,7 +99,7 @@ protected:
             2000));
         auto* running = App().ChangeApplicationState<States::GameRunningGameState>();
         ASSERT_NE(running, nullptr);
-        ASSERT_TRUE(running->StartGameWithConfig(test::SmallEndless()));
+        ASSERT_TRUE(running->StartGameWithConfig(UI::Screens::ModePreset(0)));
         StepSeconds(3.0);
 
         Grid::GameGrid& grid = *App().gridManager;

@@ -23,6 +23,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "flow/screens/game_modes.h"
 #include "flow/states/game_main_menu_state.h"
 #include "flow/states/game_running_game_state.h"
 #include "framework/databases/game_resource_database.h"
@@ -51,7 +52,7 @@ protected:
     void SetUp() override {
         world.Launch();
         ASSERT_TRUE(world.In<States::GameMainMenuState>());
-        ASSERT_NE(world.StartGame(test::SmallEndless()), nullptr);
+        ASSERT_NE(world.StartGame(UI::Screens::ModePreset(0)), nullptr);
         world.h.AdvanceSeconds(1.0);
     }
 
@@ -271,7 +272,7 @@ TEST(WorldLookRelaunchTest, ABoardMadeAtNightWearsTheNightLookAtOnce) {
     auto& app = world.app();
     auto* running = app.ChangeApplicationState<States::GameRunningGameState>();
     ASSERT_NE(running, nullptr);
-    ASSERT_TRUE(running->StartGameWithConfig(test::SmallEndless()));
+    ASSERT_TRUE(running->StartGameWithConfig(UI::Screens::ModePreset(0)));
     Grid::GameGrid& grid = *app.gridManager;
     {
         SCOPED_TRACE("new board");

@@ -19,6 +19,7 @@
 #include "engine/render/bounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "flow/screens/game_modes.h"
 #include "flow/states/game_main_menu_state.h"
 #include "flow/states/game_running_game_state.h"
 #include "framework/databases/game_resource_database.h"
@@ -54,7 +55,7 @@ protected:
 };
 
 TEST_F(WorldMotionTest, AQuestMarkerBobsWhileItsQuestIsOpenAndHoldsWhenPaused) {
-    ASSERT_NE(world.StartGame(test::SmallEndless()), nullptr);
+    ASSERT_NE(world.StartGame(UI::Screens::ModePreset(0)), nullptr);
     Grid::GameGridTile* tile = QuestTile();
     ASSERT_NE(tile, nullptr);
     Grid::GameQuestItem* marker = tile->SpawnedQuest();
@@ -131,7 +132,7 @@ bool ShowsAnyCorner(const eng::Camera& camera, const eng::Bounds& box) {
 }
 
 TEST_F(WorldMotionTest, AGrownTurnedBoardLeftBehindStaysClearOfTheIslandAndEveryMenuView) {
-    States::GameRunningGameState* running = world.StartGame(test::SmallEndless());
+    States::GameRunningGameState* running = world.StartGame(UI::Screens::ModePreset(0));
     ASSERT_NE(running, nullptr);
     Grid::GameGrid& grid = Board();
     // Grown by many finished quests, far past any ordinary game, and given tall items.

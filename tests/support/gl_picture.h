@@ -80,8 +80,6 @@ class GlWindow {
 public:
     GlWindow();
     ~GlWindow();
-    GlWindow(const GlWindow&) = delete;
-    GlWindow& operator=(const GlWindow&) = delete;
 
     // Opens the window: empty when it is open, else why not ("no display to render on", "no
     // OpenGL 3.3 context").
