@@ -132,7 +132,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
     }
     if (context)
         SDL_GL_MakeCurrent(window, context);
-    auto platform = std::make_unique<SdlPlatform>(Key{}, window, context);
+    auto platform = std::make_unique<SdlPlatform>(Key{}, window, context, options.fixedStepHz);
     log::Info("Window {0}x{1} ({2} pixels) on '{3}'", platform->WindowSize().x,
               platform->WindowSize().y,
               ToText(platform->ScreenSize().x) + "x" + ToText(platform->ScreenSize().y),
@@ -140,8 +140,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
     return platform;
 }
 
-SdlPlatform::SdlPlatform(Key, SDL_Window* window, void* context)
+SdlPlatform::SdlPlatform(Key, SDL_Window* window, void* context, int fixedStepHz)
     : window_(window), context_(context) {
+    if (fixedStepHz > 0)
+        fixedClock_ = std::make_unique<FixedStepClock>(fixedStepHz);
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
         mode.refresh_rate > 0) {
@@ -157,6 +159,17 @@ SdlPlatform::~SdlPlatform() {
         SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
     SDL_Quit();
+}
+
+const Clock& SdlPlatform::clock() const {
+    if (fixedClock_)
+        return *fixedClock_;
+    return clock_;
+}
+
+void SdlPlatform::BeginFrame() {
+    if (fixedClock_)
+        fixedClock_->Step();
 }
 
 std::unique_ptr<RenderBackend> SdlPlatform::MakeRenderer() {

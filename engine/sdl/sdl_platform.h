@@ -24,6 +24,10 @@ public:
         bool fullScreen = false;
         // A window nobody sees, for rendering pictures off screen.
         bool hidden = false;
+        // Above 0: the game's clock moves exactly 1/fixedStepHz a frame however long the
+        // frame took, so every run draws the same frames (picture checks, benchmarks). The
+        // frame-rate limiter still follows the machine's clock.
+        int fixedStepHz = 0;
     };
 
     // nullptr, with one log line saying why, when SDL has no video device or no window
@@ -45,7 +49,8 @@ public:
     bool HasGl() const { return context_ != nullptr; }
 
     // Platform
-    const Clock& clock() const override { return clock_; }
+    const Clock& clock() const override;
+    void BeginFrame() override;
     bool PollEvents() override;
     void Present() override;
     void LimitFrameRate(int targetFrameRate, int vSyncCount) override;
@@ -68,7 +73,7 @@ public:
     struct Key {
         explicit Key() = default;
     };
-    SdlPlatform(Key, SDL_Window* window, void* context);
+    SdlPlatform(Key, SDL_Window* window, void* context, int fixedStepHz);
 
 private:
     void UpdateInputMetrics() const;
@@ -76,6 +81,7 @@ private:
     SDL_Window* window_;
     void* context_;
     RealClock clock_;
+    std::unique_ptr<FixedStepClock> fixedClock_;
     int swapInterval_ = -1;
     Micros nextFrame_ = 0;
     int refreshRate_ = 60;

@@ -1,0 +1,252 @@
+// The real game's frame, as the player's machine draws it: the game scene in a 1280x720
+// window with the window backend's renderer, driven to each screen (main menu with its
+// depth of field, new-game screen, a running 4x4 Endless game, a grown 7x7 game at night
+// with a merge effect and the reward cards) and stepped for a fixed number of frames, with
+// the default rendering options and with the post-processing the options can switch off
+// switched off. The game's clock moves 1/60 s a frame, so every run and every build draws
+// the same frames.
+//
+// Time is the wall time of a whole frame (update, render, swap); CPU is the main thread's.
+// The counters are what reached OpenGL per frame: draw calls, full-screen passes (and the
+// megapixels they shade), shadow-map renders, triangles and program changes.
+//
+//   bench_game_frame [--frames=N] [benchmark flags]
+// Needs a display (Xvfb will do; set DISPLAY).
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/sdl/sdl_platform.h"
+#include "engine/sdl/window_backend.h"
+#include "flow/scene/game_runtime.h"
+#include "tests/support/screen_tour.h"
+#include "tests/support/temp_data_dir.h"
+
+namespace {
+
+// ---- What reaches OpenGL: libepoxy calls GL through function pointers, so the benchmark
+// puts counting ones in front of the driver's.
+
+struct GlCounts {
+    std::int64_t draws = 0;
+    std::int64_t triangles = 0;
+    std::int64_t passes = 0;
+    std::int64_t passPixels = 0;
+    std::int64_t shadowMaps = 0;
+    std::int64_t programs = 0;
+};
+
+GlCounts gCounts;
+GLuint gDrawFbo = 0;
+GLint gViewport[4] = {0, 0, 0, 0};
+std::set<GLuint> gDepthOnly;
+
+decltype(epoxy_glDrawElements) gDrawElements = nullptr;
+decltype(epoxy_glDrawArrays) gDrawArrays = nullptr;
+decltype(epoxy_glClear) gClear = nullptr;
+decltype(epoxy_glBindFramebuffer) gBindFramebuffer = nullptr;
+decltype(epoxy_glDrawBuffer) gDrawBuffer = nullptr;
+decltype(epoxy_glViewport) gSetViewport = nullptr;
+decltype(epoxy_glUseProgram) gUseProgram = nullptr;
+
+std::int64_t Triangles(GLenum mode, GLsizei count) {
+    return mode == GL_TRIANGLES ? count / 3 : 0;
+}
+
+void CountDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+    ++gCounts.draws;
+    gCounts.triangles += Triangles(mode, count);
+    gDrawElements(mode, count, type, indices);
+}
+
+void CountDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    ++gCounts.draws;
+    gCounts.triangles += Triangles(mode, count);
+    // One triangle over the whole viewport, from no vertex data: a full-screen pass.
+    if (mode == GL_TRIANGLES && first == 0 && count == 3) {
+        ++gCounts.passes;
+        gCounts.passPixels += std::int64_t(gViewport[2]) * gViewport[3];
+    }
+    gDrawArrays(mode, first, count);
+}
+
+void CountClear(GLbitfield mask) {
+    if (gDepthOnly.count(gDrawFbo) && (mask & GL_DEPTH_BUFFER_BIT))
+        ++gCounts.shadowMaps;
+    gClear(mask);
+}
+
+void TrackBindFramebuffer(GLenum target, GLuint fbo) {
+    if (target == GL_FRAMEBUFFER || target == GL_DRAW_FRAMEBUFFER)
+        gDrawFbo = fbo;
+    gBindFramebuffer(target, fbo);
+}
+
+// A framebuffer that draws no colour holds a depth map: the sun's shadow map.
+void TrackDrawBuffer(GLenum buffer) {
+    if (buffer == GL_NONE && gDrawFbo != 0)
+        gDepthOnly.insert(gDrawFbo);
+    gDrawBuffer(buffer);
+}
+
+void TrackViewport(GLint x, GLint y, GLsizei w, GLsizei h) {
+    gViewport[0] = x;
+    gViewport[1] = y;
+    gViewport[2] = w;
+    gViewport[3] = h;
+    gSetViewport(x, y, w, h);
+}
+
+void CountUseProgram(GLuint program) {
+    ++gCounts.programs;
+    gUseProgram(program);
+}
+
+template <typename F>
+bool Hook(F& pointer, F& real, F counting, const char* name) {
+    real = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+    if (!real)
+        return false;
+    pointer = counting;
+    return true;
+}
+
+// With the window's context current, before the renderer makes its objects.
+bool InstallCounters() {
+    return Hook(epoxy_glDrawElements, gDrawElements, &CountDrawElements, "glDrawElements") &&
+           Hook(epoxy_glDrawArrays, gDrawArrays, &CountDrawArrays, "glDrawArrays") &&
+           Hook(epoxy_glClear, gClear, &CountClear, "glClear") &&
+           Hook(epoxy_glBindFramebuffer, gBindFramebuffer, &TrackBindFramebuffer,
+                "glBindFramebuffer") &&
+           Hook(epoxy_glDrawBuffer, gDrawBuffer, &TrackDrawBuffer, "glDrawBuffer") &&
+           Hook(epoxy_glViewport, gSetViewport, &TrackViewport, "glViewport") &&
+           Hook(epoxy_glUseProgram, gUseProgram, &CountUseProgram, "glUseProgram");
+}
+
+// ---- The game and its screens.
+
+struct Session {
+    std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<Game::GameRuntime> runtime;
+    std::unique_ptr<test::ScreenTour> tour;
+    std::string error;
+};
+
+Session* gGame = nullptr;
+int gFrames = 120;
+
+void Frame(benchmark::State& state, test::TourStop stop) {
+    if (!gGame->error.empty()) {
+        state.SkipWithError(gGame->error.c_str());
+        return;
+    }
+    test::ScreenTour& tour = *gGame->tour;
+    if (std::string error = tour.GoTo(stop); !error.empty()) {
+        gGame->error = error;
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    tour.Frames(5);
+    gCounts = {};
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        tour.Frame();
+        std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+    }
+    auto perFrame = [](double v) {
+        return benchmark::Counter(v, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["draws"] = perFrame(double(gCounts.draws));
+    state.counters["passes"] = perFrame(double(gCounts.passes));
+    state.counters["passMpx"] = perFrame(double(gCounts.passPixels) / 1e6);
+    state.counters["shadows"] = perFrame(double(gCounts.shadowMaps));
+    state.counters["tris"] = perFrame(double(gCounts.triangles));
+    state.counters["programs"] = perFrame(double(gCounts.programs));
+}
+
+// --frames=N, taken out of the arguments before the benchmark library reads them.
+void TakeOwnFlags(int& argc, char** argv) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--frames=", 9) == 0) {
+            gFrames = std::max(1, std::atoi(argv[i] + 9));
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TakeOwnFlags(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+
+    test::TempDataDir data;
+    eng::SdlPlatform::Options options;
+    options.size = {1280, 720};
+    options.fixedStepHz = 60;
+    auto platform = eng::SdlPlatform::Create(options);
+    if (!platform || !platform->HasGl()) {
+        std::fprintf(stderr, "bench_game_frame needs a display with OpenGL 3.3 (set DISPLAY)\n");
+        return 1;
+    }
+    if (!InstallCounters()) {
+        std::fprintf(stderr, "bench_game_frame could not reach the GL entry points\n");
+        return 1;
+    }
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    benchmark::AddCustomContext("renderer", renderer ? renderer : "?");
+    double load[3] = {0, 0, 0};
+    if (getloadavg(load, 3) == 3) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f %.2f %.2f", load[0], load[1], load[2]);
+        benchmark::AddCustomContext("load average", text);
+    }
+
+    Session game;
+    game.engine = std::make_unique<eng::Engine>(std::move(platform));
+    game.engine->random().Seed(20240611);
+    eng::AttachWindowBackend(*game.engine);
+    game.runtime = std::make_unique<Game::GameRuntime>(
+        *game.engine, Game::GameSceneSettings{MARROWFEN_ASSET_DIR});
+    game.tour = std::make_unique<test::ScreenTour>(*game.engine, *game.runtime);
+    game.error = game.tour->Launch();
+    gGame = &game;
+
+    for (test::TourScreen screen : {test::TourScreen::MainMenu, test::TourScreen::NewGame,
+                                    test::TourScreen::Endless, test::TourScreen::NightGrown}) {
+        for (bool postOff : {false, true}) {
+            test::TourStop stop{screen, postOff};
+            benchmark::RegisterBenchmark(("GameFrame/" + test::StopName(stop)).c_str(),
+                                         [stop](benchmark::State& s) { Frame(s, stop); })
+                ->Iterations(gFrames)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gGame = nullptr;
+    game.tour.reset();
+    game.runtime.reset();
+    game.engine.reset();
+    return 0;
+}
