@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <set>
 #include <string>
@@ -136,6 +137,12 @@ bool InstallCounters() {
            Hook(epoxy_glUseProgram, gUseProgram, &CountUseProgram, "glUseProgram");
 }
 
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // ---- The game and its screens.
 
 struct Session {
@@ -161,15 +168,20 @@ void Frame(benchmark::State& state, test::TourStop stop) {
     }
     tour.Frames(5);
     gCounts = {};
+    double processStart = ProcessCpuSeconds();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         tour.Frame();
         std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
     }
+    double process = ProcessCpuSeconds() - processStart;
     auto perFrame = [](double v) {
         return benchmark::Counter(v, benchmark::Counter::kAvgIterations);
     };
+    // Every thread's CPU time, the driver's rasteriser threads with it: the work a frame
+    // costs, which a busy machine stretches less than the wall time.
+    state.counters["allCpuMs"] = perFrame(process * 1e3);
     state.counters["draws"] = perFrame(double(gCounts.draws));
     state.counters["passes"] = perFrame(double(gCounts.passes));
     state.counters["passMpx"] = perFrame(double(gCounts.passPixels) / 1e6);
