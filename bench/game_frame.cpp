@@ -6,9 +6,11 @@
 // switched off. The game's clock moves 1/60 s a frame, so every run and every build draws
 // the same frames.
 //
-// Time is the wall time of a whole frame (update, render, swap); CPU is the main thread's.
-// The counters are what reached OpenGL per frame: draw calls, full-screen passes (and the
-// megapixels they shade), shadow-map renders, triangles and program changes.
+// Time is the wall time of a whole frame (update, render, swap); CPU is the main thread's,
+// ownCpuMs the part of it outside the driver's drawing calls and the swap (what the main
+// thread would spend with a GPU), allCpuMs every thread's. The other counters are what
+// reached OpenGL per frame: draw calls, full-screen passes (and the megapixels they shade),
+// shadow-map renders, triangles and program changes.
 //
 //   bench_game_frame [--frames=N] [benchmark flags]
 // Needs a display (Xvfb will do; set DISPLAY).
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/engine_module.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/window_backend.h"
 #include "flow/scene/game_runtime.h"
@@ -51,6 +54,9 @@ struct GlCounts {
 };
 
 GlCounts gCounts;
+// The main thread's CPU time inside the driver's heavy entry points and the swap: with a
+// GPU that work would not be the main thread's.
+double gDriverSeconds = 0.0;
 GLuint gDrawFbo = 0;
 GLint gViewport[4] = {0, 0, 0, 0};
 std::set<GLuint> gDepthOnly;
@@ -62,6 +68,23 @@ decltype(epoxy_glBindFramebuffer) gBindFramebuffer = nullptr;
 decltype(epoxy_glDrawBuffer) gDrawBuffer = nullptr;
 decltype(epoxy_glViewport) gSetViewport = nullptr;
 decltype(epoxy_glUseProgram) gUseProgram = nullptr;
+decltype(epoxy_glBlitFramebuffer) gBlitFramebuffer = nullptr;
+decltype(epoxy_glTexImage2D) gTexImage2D = nullptr;
+decltype(epoxy_glTexSubImage2D) gTexSubImage2D = nullptr;
+decltype(epoxy_glBufferData) gBufferData = nullptr;
+decltype(epoxy_glReadPixels) gReadPixels = nullptr;
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Adds the main thread's CPU time spent in a driver call to gDriverSeconds.
+struct InDriver {
+    double start = ThreadCpuSeconds();
+    ~InDriver() { gDriverSeconds += ThreadCpuSeconds() - start; }
+};
 
 std::int64_t Triangles(GLenum mode, GLsizei count) {
     return mode == GL_TRIANGLES ? count / 3 : 0;
@@ -70,6 +93,7 @@ std::int64_t Triangles(GLenum mode, GLsizei count) {
 void CountDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
     ++gCounts.draws;
     gCounts.triangles += Triangles(mode, count);
+    InDriver timed;
     gDrawElements(mode, count, type, indices);
 }
 
@@ -81,18 +105,21 @@ void CountDrawArrays(GLenum mode, GLint first, GLsizei count) {
         ++gCounts.passes;
         gCounts.passPixels += std::int64_t(gViewport[2]) * gViewport[3];
     }
+    InDriver timed;
     gDrawArrays(mode, first, count);
 }
 
 void CountClear(GLbitfield mask) {
     if (gDepthOnly.count(gDrawFbo) && (mask & GL_DEPTH_BUFFER_BIT))
         ++gCounts.shadowMaps;
+    InDriver timed;
     gClear(mask);
 }
 
 void TrackBindFramebuffer(GLenum target, GLuint fbo) {
     if (target == GL_FRAMEBUFFER || target == GL_DRAW_FRAMEBUFFER)
         gDrawFbo = fbo;
+    InDriver timed;
     gBindFramebuffer(target, fbo);
 }
 
@@ -116,6 +143,46 @@ void CountUseProgram(GLuint program) {
     gUseProgram(program);
 }
 
+void TimeBlit(GLint sx0, GLint sy0, GLint sx1, GLint sy1, GLint dx0, GLint dy0, GLint dx1,
+              GLint dy1, GLbitfield mask, GLenum filter) {
+    InDriver timed;
+    gBlitFramebuffer(sx0, sy0, sx1, sy1, dx0, dy0, dx1, dy1, mask, filter);
+}
+void TimeTexImage(GLenum target, GLint level, GLint internal, GLsizei w, GLsizei h, GLint border,
+                  GLenum format, GLenum type, const void* pixels) {
+    InDriver timed;
+    gTexImage2D(target, level, internal, w, h, border, format, type, pixels);
+}
+void TimeTexSubImage(GLenum target, GLint level, GLint x, GLint y, GLsizei w, GLsizei h,
+                     GLenum format, GLenum type, const void* pixels) {
+    InDriver timed;
+    gTexSubImage2D(target, level, x, y, w, h, format, type, pixels);
+}
+void TimeBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage) {
+    InDriver timed;
+    gBufferData(target, size, data, usage);
+}
+void TimeReadPixels(GLint x, GLint y, GLsizei w, GLsizei h, GLenum format, GLenum type,
+                    void* pixels) {
+    InDriver timed;
+    gReadPixels(x, y, w, h, format, type, pixels);
+}
+
+// The last module: its Render comes after every other module's, just before the swap,
+// whose CPU time it adds to the driver's at the end of the frame.
+class SwapTimer final : public eng::EngineModule {
+public:
+    void Render() override { start_ = ThreadCpuSeconds(); }
+    void EndOfFrame() override {
+        if (start_ > 0.0)
+            gDriverSeconds += ThreadCpuSeconds() - start_;
+        start_ = 0.0;
+    }
+
+private:
+    double start_ = 0.0;
+};
+
 template <typename F>
 bool Hook(F& pointer, F& real, F counting, const char* name) {
     real = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
@@ -134,7 +201,12 @@ bool InstallCounters() {
                 "glBindFramebuffer") &&
            Hook(epoxy_glDrawBuffer, gDrawBuffer, &TrackDrawBuffer, "glDrawBuffer") &&
            Hook(epoxy_glViewport, gSetViewport, &TrackViewport, "glViewport") &&
-           Hook(epoxy_glUseProgram, gUseProgram, &CountUseProgram, "glUseProgram");
+           Hook(epoxy_glUseProgram, gUseProgram, &CountUseProgram, "glUseProgram") &&
+           Hook(epoxy_glBlitFramebuffer, gBlitFramebuffer, &TimeBlit, "glBlitFramebuffer") &&
+           Hook(epoxy_glTexImage2D, gTexImage2D, &TimeTexImage, "glTexImage2D") &&
+           Hook(epoxy_glTexSubImage2D, gTexSubImage2D, &TimeTexSubImage, "glTexSubImage2D") &&
+           Hook(epoxy_glBufferData, gBufferData, &TimeBufferData, "glBufferData") &&
+           Hook(epoxy_glReadPixels, gReadPixels, &TimeReadPixels, "glReadPixels");
 }
 
 double ProcessCpuSeconds() {
@@ -169,10 +241,13 @@ void Frame(benchmark::State& state, test::TourStop stop) {
     tour.Frames(5);
     gCounts = {};
     double processStart = ProcessCpuSeconds();
+    double ownSeconds = 0.0;
     for (auto _ : state) {
+        double driverBefore = gDriverSeconds, cpuBefore = ThreadCpuSeconds();
         auto start = std::chrono::steady_clock::now();
         tour.Frame();
         std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        ownSeconds += (ThreadCpuSeconds() - cpuBefore) - (gDriverSeconds - driverBefore);
         state.SetIterationTime(took.count());
     }
     double process = ProcessCpuSeconds() - processStart;
@@ -182,6 +257,9 @@ void Frame(benchmark::State& state, test::TourStop stop) {
     // Every thread's CPU time, the driver's rasteriser threads with it: the work a frame
     // costs, which a busy machine stretches less than the wall time.
     state.counters["allCpuMs"] = perFrame(process * 1e3);
+    // The main thread's CPU time outside the driver's drawing and the swap: what it would
+    // spend with a GPU doing the drawing.
+    state.counters["ownCpuMs"] = perFrame(ownSeconds * 1e3);
     state.counters["draws"] = perFrame(double(gCounts.draws));
     state.counters["passes"] = perFrame(double(gCounts.passes));
     state.counters["passMpx"] = perFrame(double(gCounts.passPixels) / 1e6);
