@@ -70,12 +70,40 @@ Mat4 ShadowPass::FitLight(const FrameCamera& camera, const FrameSun& sun, int ma
     return proj * view;
 }
 
+bool ShadowPass::Unchanged(const Mat4& lightViewProj, const std::vector<DrawItem>& casters) {
+    bool same = valid_ && lightViewProj == lightViewProj_ && casters.size() == drawn_.size();
+    drawn_.resize(casters.size());
+    for (std::size_t i = 0; i < casters.size(); ++i) {
+        const DrawItem& item = casters[i];
+        Caster c;
+        if (item.mesh) {
+            c.mesh = item.mesh;
+            c.version = item.mesh->Version();
+            c.vertices = item.mesh->positions.size();
+            c.sub = item.mesh->GetSubMesh(item.subMesh);
+            c.world = item.world;
+        }
+        if (same && !(drawn_[i] == c))
+            same = false;
+        drawn_[i] = c;
+    }
+    return same;
+}
+
 bool ShadowPass::Render(const RenderFrame& frame, Resources& resources) {
     if (!frame.sun.enabled || !frame.sun.shadows || frame.sun.shadowStrength <= 0.0f || !fbo_ ||
         !program_.Valid()) {
         return false;
     }
-    lightViewProj_ = FitLight(frame.camera, frame.sun, size_, &texelWorld_);
+    float texelWorld = 0.0f;
+    Mat4 fit = FitLight(frame.camera, frame.sun, size_, &texelWorld);
+    if (Unchanged(fit, frame.shadowCasters))
+        return true;
+    lightViewProj_ = fit;
+    texelWorld_ = texelWorld;
+    // Until the draw below is done, the map holds nothing anyone may reuse.
+    valid_ = false;
+    ++draws_;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_.Id());
     glViewport(0, 0, size_, size_);
     glEnable(GL_DEPTH_TEST);
@@ -104,6 +132,7 @@ bool ShadowPass::Render(const RenderFrame& frame, Resources& resources) {
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
+    valid_ = true;
     return true;
 }
 
