@@ -66,7 +66,7 @@ void GlRenderer::Render(const RenderFrame& frame, RenderTexture* target) {
     if (!hdr_.Ensure(vp.width, vp.height, GL_RGBA16F, true, alive_.Handle()))
         return;
     hdr_.Bind();
-    scene_.Render(frame, resources_, shadows);
+    scene_.Render(frame, hdr_, resources_, shadows);
 
     // Screen-space canvases belong to the camera's picture (the CRT bends them too);
     // overlay canvases sit on top of everything.

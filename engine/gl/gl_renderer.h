@@ -3,6 +3,7 @@
 // pass and the interface's 2D layers, into the window or a render texture. It needs a
 // current context for its whole life; GL objects it made stop being deleted once it goes.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/base/lifetime.h"
@@ -32,6 +33,10 @@ public:
     bool ReadScreen(Int2 screenSize, RectInt block, std::vector<Color32>& out);
 
     LifeHandle Context() const { return alive_.Handle(); }
+
+    // Times the sun's shadow map and the sky were drawn anew rather than reused, so far.
+    std::int64_t ShadowMapDraws() const { return shadows_.DrawCount(); }
+    std::int64_t SkyDraws() const { return scene_.SkyDrawCount(); }
 
 private:
     struct Key {

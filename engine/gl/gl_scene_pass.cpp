@@ -192,6 +192,44 @@ void ScenePass::DrawItems(const std::vector<DrawItem>& items, const RenderFrame&
     glFrontFace(GL_CW);
 }
 
+namespace {
+
+bool SameSky(const FrameSky& a, const FrameSky& b) {
+    return a.kind == b.kind && a.top == b.top && a.horizon == b.horizon && a.bottom == b.bottom &&
+           a.exponent == b.exponent && a.sunDisc == b.sunDisc && a.sunSize == b.sunSize;
+}
+
+bool SameSun(const FrameSun& a, const FrameSun& b) {
+    return a.enabled == b.enabled && a.direction == b.direction && a.color == b.color &&
+           a.intensity == b.intensity;
+}
+
+}  // namespace
+
+void ScenePass::CopySky(const RenderFrame& frame, const ColorTarget& target) {
+    Mat4 viewProj = frame.camera.projection * frame.camera.view;
+    bool same = skyValid_ && skyKey_.width == target.width && skyKey_.height == target.height &&
+                skyKey_.viewProj == viewProj && SameSky(skyKey_.sky, frame.sky) &&
+                SameSun(skyKey_.sun, frame.sun);
+    if (!same) {
+        if (!skyCache_.Ensure(target.width, target.height, GL_RGBA16F, false, ctx_))
+            return;
+        skyValid_ = false;
+        skyCache_.Bind();
+        glDisable(GL_DEPTH_TEST);
+        DrawSky(frame);
+        glEnable(GL_DEPTH_TEST);
+        skyKey_ = {viewProj, frame.sky, frame.sun, target.width, target.height};
+        skyValid_ = true;
+        ++skyDraws_;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, skyCache_.fbo.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.fbo.Id());
+    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    target.Bind();
+}
+
 void ScenePass::DrawSky(const RenderFrame& frame) {
     if (!sky_.Valid())
         return;
@@ -290,7 +328,8 @@ void ScenePass::DrawParticles(const RenderFrame& frame, Resources& resources) {
     glBindVertexArray(0);
 }
 
-void ScenePass::Render(const RenderFrame& frame, Resources& resources, const ShadowPass* shadows) {
+void ScenePass::Render(const RenderFrame& frame, const ColorTarget& target, Resources& resources,
+                       const ShadowPass* shadows) {
     current_ = nullptr;
     primed_.clear();
     const FrameCamera& cam = frame.camera;
@@ -299,8 +338,20 @@ void ScenePass::Render(const RenderFrame& frame, Resources& resources, const Sha
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glClearDepth(1.0);
+    // The sky fills every pixel that nothing opaque covers; it goes in first, as the
+    // picture's background, and opaque meshes simply draw over it.
+    bool sky = cam.clear == ClearMode::Sky && frame.sky.kind != SkyKind::None && sky_.Valid();
     switch (cam.clear) {
         case ClearMode::Sky:
+            if (sky) {
+                glClear(GL_DEPTH_BUFFER_BIT);
+                glDepthMask(GL_FALSE);
+                CopySky(frame, target);
+                glDepthMask(GL_TRUE);
+                glEnable(GL_DEPTH_TEST);
+                break;
+            }
+            [[fallthrough]];
         case ClearMode::SolidColor: {
             Vec3 bg = Linear(cam.background);
             glClearColor(bg.x, bg.y, bg.z, cam.background.a);
@@ -317,8 +368,6 @@ void ScenePass::Render(const RenderFrame& frame, Resources& resources, const Sha
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     DrawItems(frame.opaque, frame, resources, shadows, false);
-    if (cam.clear == ClearMode::Sky && frame.sky.kind != SkyKind::None)
-        DrawSky(frame);
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);

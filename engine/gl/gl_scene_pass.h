@@ -1,7 +1,10 @@
 #pragma once
 // The 3D picture of one camera into the HDR buffer: sky, lit and unlit meshes, particles
-// and transparent meshes. Programs are made on first use, one per shader name.
+// and transparent meshes. Programs are made on first use, one per shader name. The sky is
+// drawn into a picture of its own and copied in under everything else; it is drawn again
+// only when the view, the sun or the sky's colours change.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +12,7 @@
 
 #include "engine/gl/gl_handles.h"
 #include "engine/gl/gl_program.h"
+#include "engine/gl/gl_targets.h"
 #include "engine/render/render_frame.h"
 
 namespace eng::gl {
@@ -20,8 +24,12 @@ class ScenePass {
 public:
     explicit ScenePass(LifeHandle ctx);
 
-    // Draws into the bound framebuffer (viewport already set).
-    void Render(const RenderFrame& frame, Resources& resources, const ShadowPass* shadows);
+    // Draws into the target (bound, its viewport set) with its depth.
+    void Render(const RenderFrame& frame, const ColorTarget& target, Resources& resources,
+                const ShadowPass* shadows);
+
+    // Times the sky was drawn (not copied from the last one) so far.
+    std::int64_t SkyDrawCount() const { return skyDraws_; }
 
 private:
     Program* ProgramFor(const Material* material);
@@ -29,6 +37,8 @@ private:
                           bool lit);
     void DrawItems(const std::vector<DrawItem>& items, const RenderFrame& frame,
                    Resources& resources, const ShadowPass* shadows, bool transparent);
+    // Copies the sky into the target's colour, drawing it first when it changed.
+    void CopySky(const RenderFrame& frame, const ColorTarget& target);
     void DrawSky(const RenderFrame& frame);
     void DrawParticles(const RenderFrame& frame, Resources& resources);
 
@@ -41,6 +51,17 @@ private:
     Buffer particleVertices_;
     Buffer particleIndices_;
     std::size_t particleCapacity_ = 0;
+    // Everything the sky's picture depends on.
+    struct SkyKey {
+        Mat4 viewProj{0.0f};
+        FrameSky sky;
+        FrameSun sun;
+        int width = 0, height = 0;
+    };
+    ColorTarget skyCache_;
+    SkyKey skyKey_;
+    bool skyValid_ = false;
+    std::int64_t skyDraws_ = 0;
     const Program* current_ = nullptr;
     std::vector<const Program*> primed_;
 };
