@@ -76,6 +76,10 @@ void Program::Set(const std::string& u, const Mat4& m) {
     glUniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(m));
 }
 
+void Program::Set(const std::string& u, std::span<const float> values) {
+    glUniform1fv(Location(u), GLsizei(values.size()), values.data());
+}
+
 void Program::SetTexture(const std::string& u, int unit, GLuint texture, GLenum target) {
     glActiveTexture(GLenum(GL_TEXTURE0 + unit));
     glBindTexture(target, texture);

@@ -1,6 +1,7 @@
 #pragma once
 // A linked GLSL program with its uniform locations looked up once and cached by name.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +31,8 @@ public:
     void Set(const std::string& u, Vec4 v) { glUniform4f(Location(u), v.x, v.y, v.z, v.w); }
     void Set(const std::string& u, const Color& c) { glUniform4f(Location(u), c.r, c.g, c.b, c.a); }
     void Set(const std::string& u, const Mat4& m);
+    // A float array uniform, from its first element.
+    void Set(const std::string& u, std::span<const float> values);
     // Binds a texture to a unit and points the sampler uniform at it.
     void SetTexture(const std::string& u, int unit, GLuint texture, GLenum target = GL_TEXTURE_2D);
 

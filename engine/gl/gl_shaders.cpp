@@ -342,17 +342,17 @@ void main() {
 std::string BloomPrefilterFragment() {
     return Join({kVersion, R"(
 in vec2 vUv;
-out vec4 fragColor;
+layout(location = 0) out vec4 bloomColor;
+layout(location = 1) out vec4 plainColor;
 uniform sampler2D uSource;
-uniform vec2 uTexel;
 uniform float uThreshold;
 uniform float uExposure;
 void main() {
-    vec3 c = texture(uSource, vUv + uTexel * vec2(-0.5, -0.5)).rgb;
-    c += texture(uSource, vUv + uTexel * vec2(0.5, -0.5)).rgb;
-    c += texture(uSource, vUv + uTexel * vec2(-0.5, 0.5)).rgb;
-    c += texture(uSource, vUv + uTexel * vec2(0.5, 0.5)).rgb;
-    c *= 0.25 * uExposure;
+    // At the middle of a half-size pixel one filtered read is the mean of the four picture
+    // pixels under it.
+    vec3 c = texture(uSource, vUv).rgb;
+    plainColor = vec4(c, 1.0);
+    c *= uExposure;
     // Soft knee: brightness fades in above the threshold instead of switching on.
     float bright = max(c.r, max(c.g, c.b));
     float knee = uThreshold * 0.5;
@@ -360,7 +360,7 @@ void main() {
     soft = soft * soft / (4.0 * knee + 1e-4);
     float weight = max(soft, bright - uThreshold) / max(bright, 1e-4);
     // Clamp stray fireflies so one hot pixel cannot flood the picture.
-    fragColor = vec4(min(c * weight, vec3(64.0)), 1.0);
+    bloomColor = vec4(min(c * weight, vec3(64.0)), 1.0);
 }
 )"});
 }
@@ -414,50 +414,52 @@ in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uSource;
 uniform vec2 uStep;
-const float kWeights[5] = float[](0.227027, 0.1945946, 0.1216216, 0.054054, 0.016216);
+uniform int uTaps;
+uniform float uOffsets[24];
+uniform float uWeights[24];
 void main() {
-    vec3 c = texture(uSource, vUv).rgb * kWeights[0];
-    for (int i = 1; i < 5; ++i) {
-        c += texture(uSource, vUv + uStep * float(i)).rgb * kWeights[i];
-        c += texture(uSource, vUv - uStep * float(i)).rgb * kWeights[i];
-    }
+    vec3 c = vec3(0.0);
+    for (int i = 0; i < uTaps; ++i)
+        c += texture(uSource, vUv + uStep * uOffsets[i]).rgb * uWeights[i];
     fragColor = vec4(c, 1.0);
 }
 )"});
 }
 
-std::string CompositeFragment() {
-    return Join({kVersion, kCommon, R"(
+std::string CompositeFragment(const CompositeFeatures& f) {
+    auto flag = [](const char* name, int value) {
+        return std::string("#define ") + name + " " + std::to_string(value) + "\n";
+    };
+    std::string defines = flag("DISTORT", f.distort) + flag("DOF", f.depthOfField) +
+                          flag("BLOOM", f.bloom) + flag("ADJUST", f.adjust) +
+                          flag("TONEMAP", f.tonemap) + flag("VIGNETTE", f.vignette) +
+                          flag("GRAIN", f.grain);
+    return Join({kVersion, defines, kCommon, R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
 uniform sampler2D uDepth;
-uniform sampler2D uBloom;
+uniform sampler2D uBloomTight;
+uniform sampler2D uBloomWide;
 uniform sampler2D uBlur;
 uniform vec2 uResolution;
 uniform float uTime;
 
-uniform int uDistort;
 uniform float uDistortAmount;
 uniform float uDistortScale;
-uniform int uDof;
 uniform vec2 uDofRange;
 uniform vec2 uClip;
-uniform int uBloomOn;
+uniform float uBloomScatter;
 uniform float uBloomIntensity;
 uniform vec3 uBloomTint;
 uniform float uExposure;
-uniform int uAdjust;
 uniform float uContrast;
 uniform float uSaturation;
 uniform vec3 uFilter;
-uniform int uTonemap;
-uniform int uVignette;
 uniform vec3 uVignetteColor;
 uniform vec2 uVignetteCenter;
 uniform float uVignetteIntensity;
 uniform float uVignetteSmoothness;
-uniform int uGrain;
 uniform float uGrainIntensity;
 uniform float uGrainResponse;
 
@@ -482,37 +484,50 @@ vec2 Distort(vec2 uv) {
 }
 
 void main() {
-    vec2 uv = uDistort == 1 ? Distort(vUv) : vUv;
+#if DISTORT
+    vec2 uv = Distort(vUv);
+#else
+    vec2 uv = vUv;
+#endif
     vec3 c = texture(uScene, uv).rgb;
-    if (uDof == 1) {
-        float dist = LinearDepth(texture(uDepth, uv).r);
-        float coc = smoothstep(uDofRange.x, uDofRange.y, dist);
-        c = mix(c, texture(uBlur, uv).rgb, coc);
-    }
+#if DOF
+    float dist = LinearDepth(texture(uDepth, uv).r);
+    float coc = smoothstep(uDofRange.x, uDofRange.y, dist);
+    c = mix(c, texture(uBlur, uv).rgb, coc);
+#endif
     c *= uExposure;
-    if (uBloomOn == 1) c += texture(uBloom, uv).rgb * uBloomIntensity * uBloomTint;
-    if (uAdjust == 1) {
-        c *= uFilter;
-        // Contrast around middle grey in log space, so highlights do not blow out.
-        vec3 lc = log2(c + 1e-5) - log2(0.18);
-        c = max(exp2(lc * uContrast + log2(0.18)) - 1e-5, 0.0);
-        float lum = dot(c, vec3(0.2126, 0.7152, 0.0722));
-        c = max(mix(vec3(lum), c, uSaturation), 0.0);
-    }
-    if (uTonemap == 1) c = Neutral(c);
-    if (uTonemap == 2) c = Aces(c);
+#if BLOOM
+    // The last step of the glow's walk up: the tight half-size glow and the wide one.
+    vec3 glow = mix(texture(uBloomTight, uv).rgb, texture(uBloomWide, uv).rgb, uBloomScatter);
+    c += glow * uBloomIntensity * uBloomTint;
+#endif
+#if ADJUST
+    c *= uFilter;
+    // Contrast around middle grey in log space, so highlights do not blow out.
+    vec3 lc = log2(c + 1e-5) - log2(0.18);
+    c = max(exp2(lc * uContrast + log2(0.18)) - 1e-5, 0.0);
+    float lum = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    c = max(mix(vec3(lum), c, uSaturation), 0.0);
+#endif
+#if TONEMAP == 1
+    c = Neutral(c);
+#elif TONEMAP == 2
+    c = Aces(c);
+#endif
     c = ToDisplay(clamp(c, 0.0, 1.0));
-    if (uVignette == 1) {
-        vec2 d = (vUv - uVignetteCenter) * vec2(uResolution.x / uResolution.y, 1.0);
-        float v = smoothstep(0.9 - uVignetteSmoothness * 0.6, 1.25, length(d) * 1.3);
-        c = mix(c, uVignetteColor, v * uVignetteIntensity);
-    }
-    if (uGrain == 1) {
-        float n = Noise(gl_FragCoord.xy + fract(uTime * 7.13) * 311.0) - 0.5;
-        float lum = dot(c, vec3(0.2126, 0.7152, 0.0722));
-        c += n * uGrainIntensity * 0.18 * mix(1.0, 1.0 - lum, uGrainResponse);
-    }
-    if (uDistort == 1 && (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0)) c = vec3(0.0);
+#if VIGNETTE
+    vec2 d = (vUv - uVignetteCenter) * vec2(uResolution.x / uResolution.y, 1.0);
+    float v = smoothstep(0.9 - uVignetteSmoothness * 0.6, 1.25, length(d) * 1.3);
+    c = mix(c, uVignetteColor, v * uVignetteIntensity);
+#endif
+#if GRAIN
+    float n = Noise(gl_FragCoord.xy + fract(uTime * 7.13) * 311.0) - 0.5;
+    float grainLum = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    c += n * uGrainIntensity * 0.18 * mix(1.0, 1.0 - grainLum, uGrainResponse);
+#endif
+#if DISTORT
+    if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) c = vec3(0.0);
+#endif
     // Dither before the 8-bit target.
     c += (Noise(gl_FragCoord.yx) - 0.5) / 255.0;
     fragColor = vec4(c, 1.0);

@@ -30,11 +30,29 @@ std::string Ui2DFragment(std::string_view shade = {}, std::string_view uniforms 
 // GLSL declarations of a custom shader's properties: a float or a vec4 per property.
 std::string PropertyUniforms(const ShaderDesc& desc);
 std::string FullscreenVertex();
+// The bright parts for bloom, and (second output) the plain picture, at half size.
 std::string BloomPrefilterFragment();
 std::string DownsampleFragment();
 std::string UpsampleFragment();
+// A blur along one axis (uStep, one texel along it) by filtered taps whose offsets and
+// weights come as uniform arrays.
 std::string BlurFragment();
-std::string CompositeFragment();
+// The effects a composite program does; each combination is a program of its own, since
+// a software rasteriser pays for every branch of a shader, taken or not.
+struct CompositeFeatures {
+    bool distort = false;
+    bool depthOfField = false;
+    bool bloom = false;
+    bool adjust = false;
+    int tonemap = 0;  // 0 none, 1 neutral, 2 ACES
+    bool vignette = false;
+    bool grain = false;
+    int Key() const {
+        return int(distort) | int(depthOfField) << 1 | int(bloom) << 2 | int(adjust) << 3 |
+               tonemap << 4 | int(vignette) << 6 | int(grain) << 7;
+    }
+};
+std::string CompositeFragment(const CompositeFeatures& features);
 std::string CrtFragment();
 std::string CopyFragment();
 

@@ -12,6 +12,7 @@ bool ColorTarget::Ensure(int w, int h, GLenum format, bool withDepth, const Life
     }
     width = w;
     height = h;
+    ++generation;
     format_ = format;
     withDepth_ = withDepth;
     fbo = MakeFramebuffer(ctx);
