@@ -39,6 +39,7 @@ bool IsUnlit(const std::string& shader) {
 ScenePass::ScenePass(LifeHandle ctx)
     : ctx_(std::move(ctx)),
       sky_("sky", shaders::SkyVertex(), shaders::SkyFragment(), ctx_),
+      skyCopy_("sky copy", shaders::SkyVertex(), shaders::CopyPixelFragment(), ctx_),
       particles_("particles", shaders::ParticleVertex(), shaders::ParticleFragment(), ctx_) {
     emptyVao_ = MakeVertexArray(ctx_);
     particleVao_ = MakeVertexArray(ctx_);
@@ -206,28 +207,37 @@ bool SameSun(const FrameSun& a, const FrameSun& b) {
 
 }  // namespace
 
-void ScenePass::CopySky(const RenderFrame& frame, const ColorTarget& target) {
+bool ScenePass::UpdateSky(const RenderFrame& frame, const ColorTarget& target) {
     Mat4 viewProj = frame.camera.projection * frame.camera.view;
     bool same = skyValid_ && skyKey_.width == target.width && skyKey_.height == target.height &&
                 skyKey_.viewProj == viewProj && SameSky(skyKey_.sky, frame.sky) &&
                 SameSun(skyKey_.sun, frame.sun);
-    if (!same) {
-        if (!skyCache_.Ensure(target.width, target.height, GL_RGBA16F, false, ctx_))
-            return;
-        skyValid_ = false;
-        skyCache_.Bind();
-        glDisable(GL_DEPTH_TEST);
-        DrawSky(frame);
-        glEnable(GL_DEPTH_TEST);
-        skyKey_ = {viewProj, frame.sky, frame.sun, target.width, target.height};
-        skyValid_ = true;
-        ++skyDraws_;
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, skyCache_.fbo.Id());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.fbo.Id());
-    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    target.Bind();
+    if (same)
+        return true;
+    skyValid_ = false;
+    if (!skyCache_.Ensure(target.width, target.height, GL_RGBA16F, false, ctx_))
+        return false;
+    skyCache_.Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    DrawSky(frame);
+    skyKey_ = {viewProj, frame.sky, frame.sun, target.width, target.height};
+    skyValid_ = true;
+    ++skyDraws_;
+    return true;
+}
+
+void ScenePass::CopySky() {
+    skyCopy_.Use();
+    current_ = &skyCopy_;
+    skyCopy_.SetTexture("uSky", 0, skyCache_.color.Id());
+    // On the far plane: only pixels that nothing opaque covered take it.
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(emptyVao_.Id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
 }
 
 void ScenePass::DrawSky(const RenderFrame& frame) {
@@ -333,22 +343,22 @@ void ScenePass::Render(const RenderFrame& frame, const ColorTarget& target, Reso
     current_ = nullptr;
     primed_.clear();
     const FrameCamera& cam = frame.camera;
+    // The sky fills every pixel that nothing opaque covers, so with one there is no colour
+    // to clear. It is drawn once into a picture of its own and copied in after the opaque
+    // meshes (its own drawing, a full-screen shader of powers, costs a software rasteriser
+    // far more than a copy).
+    bool sky = cam.clear == ClearMode::Sky && frame.sky.kind != SkyKind::None && sky_.Valid() &&
+               skyCopy_.Valid() && UpdateSky(frame, target);
+    target.Bind();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glClearDepth(1.0);
-    // The sky fills every pixel that nothing opaque covers; it goes in first, as the
-    // picture's background, and opaque meshes simply draw over it.
-    bool sky = cam.clear == ClearMode::Sky && frame.sky.kind != SkyKind::None && sky_.Valid();
     switch (cam.clear) {
         case ClearMode::Sky:
             if (sky) {
                 glClear(GL_DEPTH_BUFFER_BIT);
-                glDepthMask(GL_FALSE);
-                CopySky(frame, target);
-                glDepthMask(GL_TRUE);
-                glEnable(GL_DEPTH_TEST);
                 break;
             }
             [[fallthrough]];
@@ -368,6 +378,8 @@ void ScenePass::Render(const RenderFrame& frame, const ColorTarget& target, Reso
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     DrawItems(frame.opaque, frame, resources, shadows, false);
+    if (sky)
+        CopySky();
 
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);

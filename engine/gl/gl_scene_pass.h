@@ -1,8 +1,8 @@
 #pragma once
 // The 3D picture of one camera into the HDR buffer: sky, lit and unlit meshes, particles
 // and transparent meshes. Programs are made on first use, one per shader name. The sky is
-// drawn into a picture of its own and copied in under everything else; it is drawn again
-// only when the view, the sun or the sky's colours change.
+// drawn into a picture of its own and copied in behind the opaque meshes; it is drawn
+// again only when the view, the sun or the sky's colours change.
 
 #include <cstdint>
 #include <map>
@@ -37,14 +37,17 @@ private:
                           bool lit);
     void DrawItems(const std::vector<DrawItem>& items, const RenderFrame& frame,
                    Resources& resources, const ShadowPass* shadows, bool transparent);
-    // Copies the sky into the target's colour, drawing it first when it changed.
-    void CopySky(const RenderFrame& frame, const ColorTarget& target);
+    // Draws the sky into its own picture when what it shows changed; false when it cannot.
+    bool UpdateSky(const RenderFrame& frame, const ColorTarget& target);
+    // Copies the sky's picture into the bound target where no opaque mesh was drawn.
+    void CopySky();
     void DrawSky(const RenderFrame& frame);
     void DrawParticles(const RenderFrame& frame, Resources& resources);
 
     LifeHandle ctx_;
     std::map<std::string, std::unique_ptr<Program>, std::less<>> programs_;
     Program sky_;
+    Program skyCopy_;
     Program particles_;
     VertexArray emptyVao_;
     VertexArray particleVao_;

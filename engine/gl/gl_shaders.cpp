@@ -566,6 +566,14 @@ void main() {
 )"});
 }
 
+std::string CopyPixelFragment() {
+    return Join({kVersion, R"(
+out vec4 fragColor;
+uniform sampler2D uSky;
+void main() { fragColor = texelFetch(uSky, ivec2(gl_FragCoord.xy), 0); }
+)"});
+}
+
 std::string CopyFragment() {
     return Join({kVersion, R"(
 in vec2 vUv;

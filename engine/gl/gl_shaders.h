@@ -55,5 +55,7 @@ struct CompositeFeatures {
 std::string CompositeFragment(const CompositeFeatures& features);
 std::string CrtFragment();
 std::string CopyFragment();
+// The same pixel of uSky (a picture of the target's size), unfiltered.
+std::string CopyPixelFragment();
 
 }  // namespace eng::gl::shaders
