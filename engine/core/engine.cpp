@@ -100,10 +100,12 @@ void Engine::Step() {
         m->PostLateUpdate();
     // 8. deferred destruction
     scene_->FlushDestroyed();
-    // 9. render
-    for (auto& m : modules_)
-        m->Render();
-    platform_->Present();
+    // 9. render, unless nobody can see the picture
+    if (platform_->Visible()) {
+        for (auto& m : modules_)
+            m->Render();
+        platform_->Present();
+    }
     // 10. end of frame
     routines_->ResumeEndOfFrame();
     for (auto& m : modules_)

@@ -11,7 +11,7 @@
 //   6. tweens update (their callbacks run here)
 //   7. LateUpdate, then modules' PostLateUpdate
 //   8. deferred destruction
-//   9. modules' Render, platform Present
+//   9. modules' Render, platform Present (neither while the platform is not Visible)
 //  10. end-of-frame routines, modules' EndOfFrame
 //  11. frame-rate limiter
 // Within a pass, components run in the order they were enabled, so the object the scene

@@ -20,6 +20,9 @@ public:
     virtual bool PollEvents() { return true; }
     // Shows the rendered frame.
     virtual void Present() {}
+    // False while nobody can see the picture (the window is hidden or minimised): the
+    // engine then draws nothing, and the platform may run the frames slower.
+    virtual bool Visible() const { return true; }
     // Waits as long as the target frame rate asks (0 or less: as fast as possible) unless
     // vertical sync paces the frames.
     virtual void LimitFrameRate(int targetFrameRate, int vSyncCount) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -132,7 +133,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
     }
     if (context)
         SDL_GL_MakeCurrent(window, context);
-    auto platform = std::make_unique<SdlPlatform>(Key{}, window, context, options.fixedStepHz);
+    auto platform = std::make_unique<SdlPlatform>(Key{}, window, context, options.fixedStepHz,
+                                                  options.hidden);
     log::Info("Window {0}x{1} ({2} pixels) on '{3}'", platform->WindowSize().x,
               platform->WindowSize().y,
               ToText(platform->ScreenSize().x) + "x" + ToText(platform->ScreenSize().y),
@@ -140,8 +142,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
     return platform;
 }
 
-SdlPlatform::SdlPlatform(Key, SDL_Window* window, void* context, int fixedStepHz)
-    : window_(window), context_(context) {
+SdlPlatform::SdlPlatform(Key, SDL_Window* window, void* context, int fixedStepHz,
+                         bool offScreen)
+    : window_(window), context_(context), offScreen_(offScreen) {
     if (fixedStepHz > 0)
         fixedClock_ = std::make_unique<FixedStepClock>(fixedStepHz);
     SDL_DisplayMode mode;
@@ -236,6 +239,10 @@ void SdlPlatform::Present() {
         SDL_GL_SwapWindow(window_);
 }
 
+bool SdlPlatform::Visible() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 void SdlPlatform::LimitFrameRate(int targetFrameRate, int vSyncCount) {
     int interval = vSyncCount > 0 ? vSyncCount : 0;
     if (context_ && interval != swapInterval_) {
@@ -246,6 +253,10 @@ void SdlPlatform::LimitFrameRate(int targetFrameRate, int vSyncCount) {
     // With vertical sync the swap paces frames; the refresh rate caps them anyway, since a
     // virtual display swaps without waiting.
     int fps = vSyncCount > 0 ? refreshRate_ / vSyncCount : targetFrameRate;
+    // Nothing is drawn or swapped while the player cannot see the window, so only the
+    // limiter paces the frames.
+    if (!offScreen_ && !Visible() && fps > 0)
+        fps = std::min(fps, kHiddenFrameRate);
     if (fps <= 0) {
         nextFrame_ = 0;
         return;

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop platform: one resizable, high-DPI aware SDL window with an OpenGL 3.3 core
 // context, a real clock, SDL's event queue fed to the input system, vertical sync and a
-// frame-rate limiter. Alt+Enter and F11 toggle full screen.
+// frame-rate limiter. Alt+Enter and F11 toggle full screen. While the window is hidden or
+// minimised nothing is drawn, and a window the player hid runs kHiddenFrameRate frames a
+// second at most.
 
 #include <memory>
 #include <string>
@@ -53,6 +55,7 @@ public:
     void BeginFrame() override;
     bool PollEvents() override;
     void Present() override;
+    bool Visible() const override;
     void LimitFrameRate(int targetFrameRate, int vSyncCount) override;
     Int2 ScreenSize() const override;
     bool FullScreen() const override;
@@ -70,10 +73,14 @@ public:
     // The swap interval last applied (0 off, 1 every refresh).
     int SwapInterval() const { return swapInterval_; }
 
+    // Frames a second while the player cannot see the window: enough for the game to go on
+    // (a save finishing, music), little enough to leave the machine alone.
+    static constexpr int kHiddenFrameRate = 10;
+
     struct Key {
         explicit Key() = default;
     };
-    SdlPlatform(Key, SDL_Window* window, void* context, int fixedStepHz);
+    SdlPlatform(Key, SDL_Window* window, void* context, int fixedStepHz, bool offScreen);
 
 private:
     void UpdateInputMetrics() const;
@@ -83,6 +90,8 @@ private:
     RealClock clock_;
     std::unique_ptr<FixedStepClock> fixedClock_;
     int swapInterval_ = -1;
+    // Made hidden on purpose, to draw pictures off screen: it runs at full speed.
+    bool offScreen_ = false;
     Micros nextFrame_ = 0;
     int refreshRate_ = 60;
     // The scancode of the full-screen shortcut's key until it is released (0: none), whose

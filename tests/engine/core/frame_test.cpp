@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/core/engine.h"
 #include "engine/core/engine_module.h"
+#include "engine/core/platform.h"
 #include "engine/core/time.h"
 #include "engine/routine/waits.h"
 #include "engine/tween/factories.h"
@@ -223,3 +226,49 @@ TEST(FrameSettings, SteppingFromInsideAFrameIsRefused) {
 }
 
 }  // namespace
+
+// A platform whose picture nobody can see (a hidden or minimised window): the game goes on,
+// nothing is drawn or presented.
+class ShutterPlatform final : public eng::Platform {
+public:
+    bool visible = true;
+    int presents = 0;
+    const eng::Clock& clock() const override { return clock_; }
+    void BeginFrame() override { clock_.Step(); }
+    void Present() override { ++presents; }
+    bool Visible() const override { return visible; }
+    eng::Int2 ScreenSize() const override { return {640, 360}; }
+    void SetResolution(int, int, bool) override {}
+    bool Headless() const override { return true; }
+
+private:
+    eng::FixedStepClock clock_;
+};
+
+TEST(FrameOrder, NothingIsDrawnWhileNobodyCanSeeThePicture) {
+    auto platform = std::make_unique<ShutterPlatform>();
+    ShutterPlatform& shutter = *platform;
+    eng::Engine engine(std::move(platform));
+    Journal journal;
+    engine.AddModule<JournalModule>(journal);
+    engine.scene().Create("c").AddComponent<Recorder>(journal, "c");
+    auto count = [&](const std::string& what) {
+        return std::count(journal.begin(), journal.end(), what);
+    };
+    engine.Step();
+    EXPECT_EQ(count("module.Render"), 1);
+    EXPECT_EQ(shutter.presents, 1);
+
+    shutter.visible = false;
+    for (int i = 0; i < 5; ++i)
+        engine.Step();
+    EXPECT_EQ(count("module.Render"), 1);
+    EXPECT_EQ(shutter.presents, 1);
+    EXPECT_EQ(count("c.Update"), 6) << "the game itself goes on";
+    EXPECT_EQ(count("module.EndOfFrame"), 6);
+
+    shutter.visible = true;
+    engine.Step();
+    EXPECT_EQ(count("module.Render"), 2);
+    EXPECT_EQ(shutter.presents, 2);
+}

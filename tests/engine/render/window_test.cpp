@@ -3,10 +3,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <utility>
 
 #include "engine/core/engine.h"
+#include "engine/core/engine_module.h"
 #include "engine/input/input_module.h"
 #include "engine/sdl/sdl_platform.h"
 #include "gpu_fixture.h"
@@ -113,6 +115,45 @@ TEST(WindowTest, TheFullScreenShortcutsNeverReachTheGame) {
     }
     if (window.FullScreen() != fullScreen)
         window.SetFullScreen(fullScreen);
+}
+
+// A window the player hides (or minimises) shows nothing, so nothing is drawn and the game
+// runs a few frames a second until it is shown again.
+TEST(WindowTest, AHiddenWindowDrawsNothingAndRunsSlowly) {
+    test::DriverAllocationScope driver;
+    SdlPlatform::Options options;
+    options.size = {320, 180};
+    auto platform = SdlPlatform::Create(options);
+    if (!platform)
+        GTEST_SKIP() << "no display";
+    SDL_Window* window = platform->Window();
+    SdlPlatform& sdl = *platform;
+    Engine engine(std::move(platform));
+    struct Draws final : EngineModule {
+        int count = 0;
+        void Render() override { ++count; }
+    };
+    Draws& draws = engine.AddModule<Draws>();
+    engine.SetTargetFrameRate(60);
+    engine.SetVSyncCount(0);
+    ASSERT_TRUE(sdl.Visible());
+    engine.Step();
+    EXPECT_EQ(draws.count, 1);
+
+    SDL_HideWindow(window);
+    EXPECT_FALSE(sdl.Visible());
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 4; ++i)
+        engine.Step();
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(draws.count, 1) << "nothing drawn while hidden";
+    // Four frames at no more than kHiddenFrameRate a second (60 would take 0.07 s).
+    EXPECT_GT(took.count(), 3.5 / SdlPlatform::kHiddenFrameRate);
+
+    SDL_ShowWindow(window);
+    engine.Step();
+    EXPECT_TRUE(sdl.Visible());
+    EXPECT_EQ(draws.count, 2);
 }
 
 }  // namespace
