@@ -104,8 +104,10 @@ float SunShadow(vec3 world, vec3 n) {
     mat2 turn = mat2(cos(angle), sin(angle), -sin(angle), cos(angle));
     float radius = uShadowTexel * uShadowSoftness;
     float lit = 0.0;
+    // The map has one level: asking for it spares a software rasteriser working out a level
+    // of detail for every tap.
     for (int i = 0; i < 12; ++i) {
-        lit += texture(uShadowMap, vec3(s.xy + turn * kDisk[i] * radius, s.z - 0.0008));
+        lit += textureLod(uShadowMap, vec3(s.xy + turn * kDisk[i] * radius, s.z - 0.0008), 0.0);
     }
     return lit / 12.0;
 }
