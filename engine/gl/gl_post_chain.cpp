@@ -99,7 +99,6 @@ PostChain::PostChain(LifeHandle ctx)
       copy_("copy", shaders::FullscreenVertex(), shaders::CopyFragment(), ctx_),
       down_("downsample", shaders::FullscreenVertex(), shaders::DownsampleFragment(), ctx_),
       up_("upsample", shaders::FullscreenVertex(), shaders::UpsampleFragment(), ctx_),
-      blur_("blur", shaders::FullscreenVertex(), shaders::BlurFragment(), ctx_),
       crt_("crt", shaders::FullscreenVertex(), shaders::CrtFragment(), ctx_) {
     vao_ = MakeVertexArray(ctx_);
 }
@@ -215,22 +214,32 @@ PostChain::Glow PostChain::Bloom(const RenderFrame& frame) {
     return glow;
 }
 
+Program* PostChain::BlurFor(int taps) {
+    auto& slot = blurs_[taps];
+    if (!slot) {
+        slot = std::make_unique<Program>("blur", shaders::FullscreenVertex(),
+                                         shaders::BlurFragment(taps), ctx_);
+    }
+    return slot->Valid() ? slot.get() : nullptr;
+}
+
 GLuint PostChain::DepthBlur(const RenderFrame& frame) {
-    if (!blur_.Valid())
-        return 0;
     int w = half_.width, h = half_.height;
     // The radius follows the picture height so the look is the same at every size.
     float radius = frame.post.dofMaxRadius * float(h) / 360.0f * 1.6f;
-    blur_.Use();
     auto pass = [&](const ColorTarget& from, const ColorTarget& to, Vec2 step,
                     const BlurTaps& taps) {
+        Program* blur = BlurFor(taps.count);
+        if (!blur)
+            return false;
         to.Bind();
-        blur_.SetTexture("uSource", 0, from.color.Id());
-        blur_.Set("uStep", step);
-        blur_.Set("uTaps", taps.count);
-        blur_.Set("uOffsets", std::span<const float>(taps.offsets));
-        blur_.Set("uWeights", std::span<const float>(taps.weights));
+        blur->Use();
+        blur->SetTexture("uSource", 0, from.color.Id());
+        blur->Set("uStep", step);
+        blur->Set("uOffsets", std::span<const float>(taps.offsets.data(), std::size_t(taps.count)));
+        blur->Set("uWeights", std::span<const float>(taps.weights.data(), std::size_t(taps.count)));
         Fullscreen();
+        return true;
     };
     Vec2 across(1.0f / float(w), 0.0f), down(0.0f, 1.0f / float(h));
     // Each pass blurs one axis and halves it: the blur is wide, so a quarter-size picture
@@ -240,8 +249,8 @@ GLuint PostChain::DepthBlur(const RenderFrame& frame) {
     int qw = std::max(w / 2, 1), qh = std::max(h / 2, 1);
     if (halving.count > 0 && wide_.Ensure(qw, h, kHdr, false, ctx_) &&
         small_.Ensure(qw, qh, kHdr, false, ctx_)) {
-        pass(half_, wide_, across, halving);
-        pass(wide_, small_, down, halving);
+        if (!pass(half_, wide_, across, halving) || !pass(wide_, small_, down, halving))
+            return 0;
         return small_.color.Id();
     }
     // Too wide for that (a very large picture): both blurs one after the other, at half
@@ -250,8 +259,8 @@ GLuint PostChain::DepthBlur(const RenderFrame& frame) {
         return 0;
     for (float step : {radius, radius * 0.5f}) {
         BlurTaps taps = MakeBlurTaps(DepthOfFieldKernel(step, false));
-        pass(half_, wide_, across, taps);
-        pass(wide_, half_, down, taps);
+        if (!pass(half_, wide_, across, taps) || !pass(wide_, half_, down, taps))
+            return 0;
     }
     return half_.color.Id();
 }
@@ -264,7 +273,7 @@ void PostChain::Run(const RenderFrame& frame, const ColorTarget& scene, GLuint o
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     bool bloom = s.bloom && prefilter_.Valid() && down_.Valid() && up_.Valid();
-    bool dof = s.depthOfField && scene.depth && blur_.Valid() && copy_.Valid();
+    bool dof = s.depthOfField && scene.depth && copy_.Valid();
     Glow glow;
     GLuint blur = 0;
     if ((bloom || dof) && HalfSize(frame, scene, bloom, dof)) {

@@ -66,12 +66,15 @@ private:
     Glow Bloom(const RenderFrame& frame);
     GLuint DepthBlur(const RenderFrame& frame);
     Program* CompositeFor(const shaders::CompositeFeatures& features);
+    // The blur program for this many taps, made when first needed.
+    Program* BlurFor(int taps);
     void Fullscreen() const;
 
     LifeHandle ctx_;
-    Program prefilter_, copy_, down_, up_, blur_, crt_;
+    Program prefilter_, copy_, down_, up_, crt_;
     // One composite program per combination of effects, made when first needed.
     std::map<int, std::unique_ptr<Program>> composites_;
+    std::map<int, std::unique_ptr<Program>> blurs_;
     VertexArray vao_;
     std::vector<ColorTarget> mips_;
     std::vector<ColorTarget> ups_;

@@ -352,7 +352,7 @@ uniform float uExposure;
 void main() {
     // At the middle of a half-size pixel one filtered read is the mean of the four picture
     // pixels under it.
-    vec3 c = texture(uSource, vUv).rgb;
+    vec3 c = textureLod(uSource, vUv, 0.0).rgb;
     plainColor = vec4(c, 1.0);
     c *= uExposure;
     // Soft knee: brightness fades in above the threshold instead of switching on.
@@ -374,11 +374,11 @@ out vec4 fragColor;
 uniform sampler2D uSource;
 uniform vec2 uTexel;
 void main() {
-    vec3 c = texture(uSource, vUv).rgb * 4.0;
-    c += texture(uSource, vUv + uTexel * vec2(-1.0, -1.0)).rgb;
-    c += texture(uSource, vUv + uTexel * vec2(1.0, -1.0)).rgb;
-    c += texture(uSource, vUv + uTexel * vec2(-1.0, 1.0)).rgb;
-    c += texture(uSource, vUv + uTexel * vec2(1.0, 1.0)).rgb;
+    vec3 c = textureLod(uSource, vUv, 0.0).rgb * 4.0;
+    c += textureLod(uSource, vUv + uTexel * vec2(-1.0, -1.0), 0.0).rgb;
+    c += textureLod(uSource, vUv + uTexel * vec2(1.0, -1.0), 0.0).rgb;
+    c += textureLod(uSource, vUv + uTexel * vec2(-1.0, 1.0), 0.0).rgb;
+    c += textureLod(uSource, vUv + uTexel * vec2(1.0, 1.0), 0.0).rgb;
     fragColor = vec4(c / 8.0, 1.0);
 }
 )"});
@@ -394,35 +394,36 @@ uniform vec2 uTexel;
 uniform float uScatter;
 void main() {
     vec3 c = vec3(0.0);
-    c += texture(uSource, vUv + uTexel * vec2(-2.0, 0.0)).rgb;
-    c += texture(uSource, vUv + uTexel * vec2(2.0, 0.0)).rgb;
-    c += texture(uSource, vUv + uTexel * vec2(0.0, -2.0)).rgb;
-    c += texture(uSource, vUv + uTexel * vec2(0.0, 2.0)).rgb;
-    c += texture(uSource, vUv + uTexel * vec2(-1.0, -1.0)).rgb * 2.0;
-    c += texture(uSource, vUv + uTexel * vec2(1.0, -1.0)).rgb * 2.0;
-    c += texture(uSource, vUv + uTexel * vec2(-1.0, 1.0)).rgb * 2.0;
-    c += texture(uSource, vUv + uTexel * vec2(1.0, 1.0)).rgb * 2.0;
+    c += textureLod(uSource, vUv + uTexel * vec2(-2.0, 0.0), 0.0).rgb;
+    c += textureLod(uSource, vUv + uTexel * vec2(2.0, 0.0), 0.0).rgb;
+    c += textureLod(uSource, vUv + uTexel * vec2(0.0, -2.0), 0.0).rgb;
+    c += textureLod(uSource, vUv + uTexel * vec2(0.0, 2.0), 0.0).rgb;
+    c += textureLod(uSource, vUv + uTexel * vec2(-1.0, -1.0), 0.0).rgb * 2.0;
+    c += textureLod(uSource, vUv + uTexel * vec2(1.0, -1.0), 0.0).rgb * 2.0;
+    c += textureLod(uSource, vUv + uTexel * vec2(-1.0, 1.0), 0.0).rgb * 2.0;
+    c += textureLod(uSource, vUv + uTexel * vec2(1.0, 1.0), 0.0).rgb * 2.0;
     vec3 wide = c / 12.0;
-    vec3 near = texture(uHigher, vUv).rgb;
+    vec3 near = textureLod(uHigher, vUv, 0.0).rgb;
     // Scatter decides how much of the wide glow survives against the tight one.
     fragColor = vec4(mix(near, wide, uScatter), 1.0);
 }
 )"});
 }
 
-std::string BlurFragment() {
-    return Join({kVersion, R"(
+std::string BlurFragment(int taps) {
+    // A fixed count lets the compiler unroll the loop, which a software rasteriser runs far
+    // faster than a loop it must count through.
+    return Join({kVersion, "#define TAPS " + std::to_string(taps) + "\n", R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uSource;
 uniform vec2 uStep;
-uniform int uTaps;
-uniform float uOffsets[24];
-uniform float uWeights[24];
+uniform float uOffsets[TAPS];
+uniform float uWeights[TAPS];
 void main() {
     vec3 c = vec3(0.0);
-    for (int i = 0; i < uTaps; ++i)
-        c += texture(uSource, vUv + uStep * uOffsets[i]).rgb * uWeights[i];
+    for (int i = 0; i < TAPS; ++i)
+        c += textureLod(uSource, vUv + uStep * uOffsets[i], 0.0).rgb * uWeights[i];
     fragColor = vec4(c, 1.0);
 }
 )"});
@@ -491,16 +492,17 @@ void main() {
 #else
     vec2 uv = vUv;
 #endif
-    vec3 c = texture(uScene, uv).rgb;
+    vec3 c = textureLod(uScene, uv, 0.0).rgb;
 #if DOF
-    float dist = LinearDepth(texture(uDepth, uv).r);
+    float dist = LinearDepth(textureLod(uDepth, uv, 0.0).r);
     float coc = smoothstep(uDofRange.x, uDofRange.y, dist);
-    c = mix(c, texture(uBlur, uv).rgb, coc);
+    c = mix(c, textureLod(uBlur, uv, 0.0).rgb, coc);
 #endif
     c *= uExposure;
 #if BLOOM
     // The last step of the glow's walk up: the tight half-size glow and the wide one.
-    vec3 glow = mix(texture(uBloomTight, uv).rgb, texture(uBloomWide, uv).rgb, uBloomScatter);
+    vec3 tight = textureLod(uBloomTight, uv, 0.0).rgb;
+    vec3 glow = mix(tight, textureLod(uBloomWide, uv, 0.0).rgb, uBloomScatter);
     c += glow * uBloomIntensity * uBloomTint;
 #endif
 #if ADJUST
@@ -554,7 +556,7 @@ void main() {
         fragColor = vec4(0.0, 0.0, 0.0, 1.0);
         return;
     }
-    vec3 col = texture(uSource, uv).rgb;
+    vec3 col = textureLod(uSource, uv, 0.0).rgb;
     // One dark line every three pixel rows at the native height.
     float line = 0.5 + 0.5 * cos(uv.y * uResolution.y * 2.0943951);
     col *= 1.0 - uScanlines * (1.0 - line) * 0.8;
@@ -581,7 +583,7 @@ std::string CopyFragment() {
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uSource;
-void main() { fragColor = vec4(texture(uSource, vUv).rgb, 1.0); }
+void main() { fragColor = vec4(textureLod(uSource, vUv, 0.0).rgb, 1.0); }
 )"});
 }
 

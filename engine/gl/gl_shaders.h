@@ -34,9 +34,9 @@ std::string FullscreenVertex();
 std::string BloomPrefilterFragment();
 std::string DownsampleFragment();
 std::string UpsampleFragment();
-// A blur along one axis (uStep, one texel along it) by filtered taps whose offsets and
-// weights come as uniform arrays.
-std::string BlurFragment();
+// A blur along one axis (uStep, one texel along it) by `taps` filtered taps whose offsets
+// and weights come as uniform arrays.
+std::string BlurFragment(int taps);
 // The effects a composite program does; each combination is a program of its own, since
 // a software rasteriser pays for every branch of a shader, taken or not.
 struct CompositeFeatures {
