@@ -133,8 +133,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
     }
     if (context)
         SDL_GL_MakeCurrent(window, context);
-    auto platform = std::make_unique<SdlPlatform>(Key{}, window, context, options.fixedStepHz,
-                                                  options.hidden);
+    auto platform =
+        std::make_unique<SdlPlatform>(Key{}, window, context, options.fixedStepHz, options.hidden);
     log::Info("Window {0}x{1} ({2} pixels) on '{3}'", platform->WindowSize().x,
               platform->WindowSize().y,
               ToText(platform->ScreenSize().x) + "x" + ToText(platform->ScreenSize().y),
@@ -142,8 +142,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
     return platform;
 }
 
-SdlPlatform::SdlPlatform(Key, SDL_Window* window, void* context, int fixedStepHz,
-                         bool offScreen)
+SdlPlatform::SdlPlatform(Key, SDL_Window* window, void* context, int fixedStepHz, bool offScreen)
     : window_(window), context_(context), offScreen_(offScreen) {
     if (fixedStepHz > 0)
         fixedClock_ = std::make_unique<FixedStepClock>(fixedStepHz);
@@ -240,6 +239,9 @@ void SdlPlatform::Present() {
 }
 
 bool SdlPlatform::Visible() const {
+    // A window made hidden to draw pictures off screen is there to be drawn.
+    if (offScreen_)
+        return true;
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
@@ -255,7 +257,7 @@ void SdlPlatform::LimitFrameRate(int targetFrameRate, int vSyncCount) {
     int fps = vSyncCount > 0 ? refreshRate_ / vSyncCount : targetFrameRate;
     // Nothing is drawn or swapped while the player cannot see the window, so only the
     // limiter paces the frames.
-    if (!offScreen_ && !Visible() && fps > 0)
+    if (!Visible() && fps > 0)
         fps = std::min(fps, kHiddenFrameRate);
     if (fps <= 0) {
         nextFrame_ = 0;

@@ -3,7 +3,7 @@
 // context, a real clock, SDL's event queue fed to the input system, vertical sync and a
 // frame-rate limiter. Alt+Enter and F11 toggle full screen. While the window is hidden or
 // minimised nothing is drawn, and a window the player hid runs kHiddenFrameRate frames a
-// second at most.
+// second at most; one made hidden to draw pictures off screen draws every frame.
 
 #include <memory>
 #include <string>
@@ -90,7 +90,7 @@ private:
     RealClock clock_;
     std::unique_ptr<FixedStepClock> fixedClock_;
     int swapInterval_ = -1;
-    // Made hidden on purpose, to draw pictures off screen: it runs at full speed.
+    // Made hidden on purpose, to draw pictures off screen: it draws and runs at full speed.
     bool offScreen_ = false;
     Micros nextFrame_ = 0;
     int refreshRate_ = 60;

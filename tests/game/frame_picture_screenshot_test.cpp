@@ -176,6 +176,9 @@ protected:
 #endif
         eng::SdlPlatform::Options options;
         options.size = {kWidth, kHeight};
+        // Off screen, every frame of the visit is drawn as the player's window draws it:
+        // the picture is one the renderer's kept passes (shadow map, sky) carried from
+        // frame to frame, not one drawn from nothing.
         options.hidden = true;
         options.fixedStepHz = 60;
         auto platform = eng::SdlPlatform::Create(options);
