@@ -34,8 +34,11 @@ public:
 
     LifeHandle Context() const { return alive_.Handle(); }
 
-    // Times the sun's shadow map and the sky were drawn anew rather than reused, so far.
-    std::int64_t ShadowMapDraws() const { return shadows_.DrawCount(); }
+    // Times the sun's shadow map and the sky were drawn anew rather than reused, so far;
+    // the map's count holds the times only its moving casters were drawn again, which
+    // ShadowMapPartDraws counts on their own.
+    std::int64_t ShadowMapDraws() const { return shadows_.DrawCount() + shadows_.PartDrawCount(); }
+    std::int64_t ShadowMapPartDraws() const { return shadows_.PartDrawCount(); }
     std::int64_t SkyDraws() const { return scene_.SkyDrawCount(); }
 
 private:

@@ -2,7 +2,8 @@
 // nothing they show changes. These checks move, turn, reshape, add and remove a shadow
 // caster, turn the sun and move the camera, and see that each change draws the map anew,
 // puts the shadow where the caster now is, and that a map kept from before gives exactly
-// the picture a new one would.
+// the picture a new one would. A caster that keeps moving has only its own part of the
+// map drawn again, and that map too gives the picture a whole one would.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -139,15 +140,27 @@ TEST_F(CachedPassesScreenshot, TheShadowFollowsAMovingCaster) {
     float groundBefore = LumaAt(before, ShadowOf(moved));
     ASSERT_LT(shadeBefore, groundBefore * 0.85f) << "the crate casts a shadow";
     // Moved a little every frame, as turning sails or a bobbing marker would be.
+    std::int64_t parts = gl_->ShadowMapPartDraws();
     for (int step = 1; step <= 6; ++step) {
         crate_->transform().SetPosition(crateAt_ + (moved - crateAt_) * (float(step) / 6.0f));
         Frame();
     }
+    EXPECT_GE(gl_->ShadowMapPartDraws(), parts + 5)
+        << "once it is known to move, only the crate's part of the map is drawn again";
     Picture after = Frame();
     EXPECT_LT(LumaAt(after, ShadowOf(moved)), groundBefore * 0.85f)
         << "the shadow is where the crate now stands";
     EXPECT_GT(LumaAt(after, ShadowOf(crateAt_)), shadeBefore * 1.15f)
         << "and no longer where it stood";
+
+    // The crate gone and back: the map is drawn whole, with the crate where it now stands.
+    crate_->SetActive(false);
+    Frame();
+    crate_->SetActive(true);
+    std::int64_t partsBefore = gl_->ShadowMapPartDraws();
+    Picture whole = Frame();
+    EXPECT_EQ(gl_->ShadowMapPartDraws(), partsBefore);
+    EXPECT_EQ(whole.pixels, after.pixels) << "the map drawn in parts is the whole map";
 }
 
 TEST_F(CachedPassesScreenshot, TheSkyIsDrawnAgainWhenTheViewOrItsColoursChange) {
