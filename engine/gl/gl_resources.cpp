@@ -43,6 +43,22 @@ T* Resources::Current(GpuSlot& slot, std::uint64_t version) const {
     return data;
 }
 
+const GpuMesh* Resources::Drawable(const DrawItem& item, SubMesh& sub) {
+    if (!item.mesh)
+        return nullptr;
+    const GpuMesh* gpu = Mesh(*item.mesh);
+    if (!gpu)
+        return nullptr;
+    sub = item.mesh->GetSubMesh(item.subMesh);
+    return sub.indexCount == 0 ? nullptr : gpu;
+}
+
+void DrawSubMesh(const GpuMesh& mesh, const SubMesh& sub) {
+    glBindVertexArray(mesh.vao.Id());
+    glDrawElements(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(std::size_t(sub.firstIndex) * 4));
+}
+
 const GpuMesh* Resources::Mesh(const eng::Mesh& mesh) {
     GpuSlot& slot = mesh.Gpu();
     if (auto* current = Current<GpuMesh>(slot, mesh.Version())) {

@@ -5,9 +5,10 @@
 
 #include "engine/gl/gl_handles.h"
 #include "engine/render/gpu_resource.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_frame.h"
 
 namespace eng {
-class Mesh;
 class Texture;
 class RenderTexture;
 }  // namespace eng
@@ -42,6 +43,9 @@ public:
 
     // nullptr when the mesh cannot be drawn (logged once per mesh version).
     const GpuMesh* Mesh(const eng::Mesh& mesh);
+    // The mesh of a draw item and the part of it the item shows (into `sub`); nullptr when
+    // it shows nothing.
+    const GpuMesh* Drawable(const DrawItem& item, SubMesh& sub);
     // The texture's GL name; render targets give their colour attachment. 0 for nullptr.
     GLuint Texture(const eng::Texture* texture);
     GpuTarget* Target(const RenderTexture& target);
@@ -55,5 +59,8 @@ private:
     LifeHandle context_;
     TextureName white_;
 };
+
+// Draws the part of an uploaded mesh as triangles.
+void DrawSubMesh(const GpuMesh& mesh, const SubMesh& sub);
 
 }  // namespace eng::gl

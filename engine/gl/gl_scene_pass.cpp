@@ -121,13 +121,9 @@ void ScenePass::SetFrameUniforms(Program& p, const RenderFrame& frame, const Sha
 void ScenePass::DrawItems(const std::vector<DrawItem>& items, const RenderFrame& frame,
                           Resources& resources, const ShadowPass* shadows, bool transparent) {
     for (const DrawItem& item : items) {
-        if (!item.mesh)
-            continue;
-        const GpuMesh* gpu = resources.Mesh(*item.mesh);
+        SubMesh sub;
+        const GpuMesh* gpu = resources.Drawable(item, sub);
         if (!gpu)
-            continue;
-        SubMesh sub = item.mesh->GetSubMesh(item.subMesh);
-        if (sub.indexCount == 0)
             continue;
         Program* p = ProgramFor(item.material);
         if (!p)
@@ -186,9 +182,7 @@ void ScenePass::DrawItems(const std::vector<DrawItem>& items, const RenderFrame&
                                     GL_ONE_MINUS_SRC_ALPHA);
             }
         }
-        glBindVertexArray(gpu->vao.Id());
-        glDrawElements(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(std::size_t(sub.firstIndex) * 4));
+        DrawSubMesh(*gpu, sub);
     }
     glFrontFace(GL_CW);
 }
@@ -231,7 +225,11 @@ void ScenePass::CopySky() {
     skyCopy_.Use();
     current_ = &skyCopy_;
     skyCopy_.SetTexture("uSky", 0, skyCache_.color.Id());
-    // On the far plane: only pixels that nothing opaque covered take it.
+    // Only pixels that nothing opaque covered take it.
+    DrawOnFarPlane();
+}
+
+void ScenePass::DrawOnFarPlane() {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glDepthFunc(GL_LEQUAL);
@@ -257,12 +255,7 @@ void ScenePass::DrawSky(const RenderFrame& frame) {
     sky_.Set("uSunColor", Linear(frame.sun.color) * (frame.sun.enabled ? frame.sun.intensity : 0));
     sky_.Set("uSunSize", s.sunSize);
     sky_.Set("uSunDisc", s.sunDisc && frame.sun.enabled ? 1 : 0);
-    glDisable(GL_CULL_FACE);
-    glDepthMask(GL_FALSE);
-    glDepthFunc(GL_LEQUAL);
-    glBindVertexArray(emptyVao_.Id());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthFunc(GL_LESS);
+    DrawOnFarPlane();
 }
 
 void ScenePass::DrawParticles(const RenderFrame& frame, Resources& resources) {

@@ -41,6 +41,8 @@ private:
     bool UpdateSky(const RenderFrame& frame, const ColorTarget& target);
     // Copies the sky's picture into the bound target where no opaque mesh was drawn.
     void CopySky();
+    // One triangle over the viewport on the far plane, behind everything drawn before.
+    void DrawOnFarPlane();
     void DrawSky(const RenderFrame& frame);
     void DrawParticles(const RenderFrame& frame, Resources& resources);
 

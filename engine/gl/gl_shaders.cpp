@@ -6,11 +6,64 @@ namespace {
 
 constexpr std::string_view kVersion = "#version 330 core\n";
 
-// Shared helpers: colour decoding and a cheap per-pixel noise for dithering and grain.
+// Shared helpers: colour decoding, relative luminance, and a cheap per-pixel noise for
+// dithering and grain.
 constexpr std::string_view kCommon = R"(
 vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 vec3 ToDisplay(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+float Luma(vec3 c) { return dot(c, vec3(0.2126, 0.7152, 0.0722)); }
 float Noise(vec2 p) { return fract(52.9829189 * fract(dot(p, vec2(0.06711056, 0.00583715)))); }
+// Less than one step of an 8-bit channel either way, to keep gradients free of bands.
+float Dither(vec2 p) { return (Noise(p) - 0.5) / 255.0; }
+)";
+
+// The corners of one triangle over the whole viewport, from the vertex's number alone:
+// (0, 0), (2, 0) and (0, 2).
+constexpr std::string_view kFullscreenCorner = R"(
+vec2 FullscreenCorner() { return vec2((gl_VertexID << 1) & 2, gl_VertexID & 2); }
+)";
+
+// What a coloured, textured vertex without a normal (particles, the interface) passes on.
+constexpr std::string_view kColorUvVertex = R"(
+in vec3 aPosition;
+in vec4 aColor;
+in vec2 aUv;
+out vec4 vColor;
+out vec2 vUv;
+)";
+
+// What a mesh's fragment receives, and the material's colours and texture.
+constexpr std::string_view kMeshFragmentInputs = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+
+uniform vec4 uColor;
+uniform vec4 uTint;
+uniform vec4 uEmission;
+uniform sampler2D uMainTex;
+)";
+
+// Distance fog towards the camera.
+constexpr std::string_view kFog = R"(
+uniform vec3 uCameraPos;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+vec3 Fog(vec3 color, vec3 toEye) {
+    if (uFog != 1) return color;
+    float f = smoothstep(uFogRange.x, uFogRange.y, length(toEye));
+    return mix(color, uFogColor, f);
+}
+)";
+
+// A full-screen pass's picture position, its output and the picture it reads.
+constexpr std::string_view kPostInputs = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uSource;
 )";
 
 std::string Join(std::initializer_list<std::string_view> parts) {
@@ -57,19 +110,8 @@ std::string PropertyUniforms(const ShaderDesc& desc) {
 
 std::string LitFragment(std::string_view shade, std::string_view uniforms) {
     std::string custom = shade.empty() ? std::string("return litColor;") : std::string(shade);
-    return Join({kVersion, kCommon, R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-out vec4 fragColor;
-
-uniform vec4 uColor;
-uniform vec4 uTint;
-uniform vec4 uEmission;
-uniform sampler2D uMainTex;
+    return Join({kVersion, kCommon, kMeshFragmentInputs, kFog, R"(
 uniform int uFlat;
-uniform vec3 uCameraPos;
 
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -84,10 +126,6 @@ uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform float uShadowSoftness;
 uniform float uNormalBias;
-
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 )",
                  uniforms, R"(
 const vec2 kDisk[12] = vec2[](
@@ -142,41 +180,20 @@ void main() {
     float shadow = 1.0;
     if (uShadows == 1 && ndl > 0.0) shadow = mix(1.0, SunShadow(vWorld, n), uShadowStrength);
     vec3 light = Ambient(n) + uSunColor * ndl * shadow;
-    vec3 color = albedo * light + ToLinear(uEmission.rgb);
-    if (uFog == 1) {
-        float f = smoothstep(uFogRange.x, uFogRange.y, length(toEye));
-        color = mix(color, uFogColor, f);
-    }
+    vec3 color = Fog(albedo * light + ToLinear(uEmission.rgb), toEye);
     fragColor = Shade(vec4(color, base.a * tex.a), vUv);
 }
 )"});
 }
 
 std::string UnlitFragment() {
-    return Join({kVersion, kCommon, R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-out vec4 fragColor;
-uniform vec4 uColor;
-uniform vec4 uTint;
-uniform vec4 uEmission;
-uniform sampler2D uMainTex;
+    return Join({kVersion, kCommon, kMeshFragmentInputs, kFog, R"(
 uniform int uAlphaOnly;
-uniform vec3 uCameraPos;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
 void main() {
     vec4 tex = texture(uMainTex, vUv);
     vec4 base = uColor * vColor * uTint;
     vec4 c = uAlphaOnly == 1 ? vec4(base.rgb, base.a * tex.a) : base * tex;
-    vec3 color = ToLinear(c.rgb) + ToLinear(uEmission.rgb);
-    if (uFog == 1) {
-        float f = smoothstep(uFogRange.x, uFogRange.y, length(uCameraPos - vWorld));
-        color = mix(color, uFogColor, f);
-    }
+    vec3 color = Fog(ToLinear(c.rgb) + ToLinear(uEmission.rgb), uCameraPos - vWorld);
     fragColor = vec4(color, c.a);
 }
 )"});
@@ -196,10 +213,10 @@ std::string ShadowFragment() {
 }
 
 std::string SkyVertex() {
-    return Join({kVersion, R"(
+    return Join({kVersion, kFullscreenCorner, R"(
 out vec2 vNdc;
 void main() {
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vec2 p = FullscreenCorner() * 2.0 - 1.0;
     vNdc = p;
     // On the far plane, so everything drawn before stays in front.
     gl_Position = vec4(p, 1.0, 1.0);
@@ -240,20 +257,15 @@ void main() {
         color += uSunColor * (disc * 6.0 + halo);
     }
     // A little noise keeps the wide gradient free of bands.
-    color += (Noise(gl_FragCoord.xy) - 0.5) / 255.0;
+    color += Dither(gl_FragCoord.xy);
     fragColor = vec4(color, 1.0);
 }
 )"});
 }
 
 std::string ParticleVertex() {
-    return Join({kVersion, R"(
-in vec3 aPosition;
-in vec4 aColor;
-in vec2 aUv;
+    return Join({kVersion, kColorUvVertex, R"(
 uniform mat4 uViewProj;
-out vec4 vColor;
-out vec2 vUv;
 out vec3 vWorld;
 void main() {
     vColor = aColor;
@@ -291,13 +303,8 @@ void main() {
 }
 
 std::string Ui2DVertex() {
-    return Join({kVersion, R"(
-in vec3 aPosition;
-in vec4 aColor;
-in vec2 aUv;
+    return Join({kVersion, kColorUvVertex, R"(
 uniform mat4 uProjection;
-out vec4 vColor;
-out vec2 vUv;
 void main() {
     vColor = aColor;
     vUv = aUv;
@@ -331,10 +338,10 @@ void main() { fragColor = Shade(vColor * uColor, vUv); }
 }
 
 std::string FullscreenVertex() {
-    return Join({kVersion, R"(
+    return Join({kVersion, kFullscreenCorner, R"(
 out vec2 vUv;
 void main() {
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vec2 p = FullscreenCorner();
     vUv = p;
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
@@ -368,10 +375,7 @@ void main() {
 }
 
 std::string DownsampleFragment() {
-    return Join({kVersion, R"(
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uSource;
+    return Join({kVersion, kPostInputs, R"(
 uniform vec2 uTexel;
 void main() {
     vec3 c = textureLod(uSource, vUv, 0.0).rgb * 4.0;
@@ -385,10 +389,7 @@ void main() {
 }
 
 std::string UpsampleFragment() {
-    return Join({kVersion, R"(
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uSource;
+    return Join({kVersion, kPostInputs, R"(
 uniform sampler2D uHigher;
 uniform vec2 uTexel;
 uniform float uScatter;
@@ -413,10 +414,7 @@ void main() {
 std::string BlurFragment(int taps) {
     // A fixed count lets the compiler unroll the loop, which a software rasteriser runs far
     // faster than a loop it must count through.
-    return Join({kVersion, "#define TAPS " + std::to_string(taps) + "\n", R"(
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uSource;
+    return Join({kVersion, "#define TAPS " + std::to_string(taps) + "\n", kPostInputs, R"(
 uniform vec2 uStep;
 uniform float uOffsets[TAPS];
 uniform float uWeights[TAPS];
@@ -510,7 +508,7 @@ void main() {
     // Contrast around middle grey in log space, so highlights do not blow out.
     vec3 lc = log2(c + 1e-5) - log2(0.18);
     c = max(exp2(lc * uContrast + log2(0.18)) - 1e-5, 0.0);
-    float lum = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    float lum = Luma(c);
     c = max(mix(vec3(lum), c, uSaturation), 0.0);
 #endif
 #if TONEMAP == 1
@@ -526,24 +524,21 @@ void main() {
 #endif
 #if GRAIN
     float n = Noise(gl_FragCoord.xy + fract(uTime * 7.13) * 311.0) - 0.5;
-    float grainLum = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    float grainLum = Luma(c);
     c += n * uGrainIntensity * 0.18 * mix(1.0, 1.0 - grainLum, uGrainResponse);
 #endif
 #if DISTORT
     if (uv.x < 0.0 || uv.x > 1.0 || uv.y < 0.0 || uv.y > 1.0) c = vec3(0.0);
 #endif
     // Dither before the 8-bit target.
-    c += (Noise(gl_FragCoord.yx) - 0.5) / 255.0;
+    c += Dither(gl_FragCoord.yx);
     fragColor = vec4(c, 1.0);
 }
 )"});
 }
 
 std::string CrtFragment() {
-    return Join({kVersion, R"(
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uSource;
+    return Join({kVersion, kPostInputs, R"(
 uniform vec2 uResolution;
 uniform float uCurvature;
 uniform float uScanlines;
@@ -579,10 +574,7 @@ void main() { fragColor = texelFetch(uSky, ivec2(gl_FragCoord.xy), 0); }
 }
 
 std::string CopyFragment() {
-    return Join({kVersion, R"(
-in vec2 vUv;
-out vec4 fragColor;
-uniform sampler2D uSource;
+    return Join({kVersion, kPostInputs, R"(
 void main() { fragColor = vec4(textureLod(uSource, vUv, 0.0).rgb, 1.0); }
 )"});
 }

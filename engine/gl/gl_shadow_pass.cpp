@@ -152,18 +152,12 @@ void ShadowPass::DrawCasters(const std::vector<DrawItem>& casters, Resources& re
         const DrawItem& item = casters[i];
         if (!all && moving_[i] != moving)
             continue;
-        if (!item.mesh)
-            continue;
-        const GpuMesh* gpu = resources.Mesh(*item.mesh);
+        SubMesh sub;
+        const GpuMesh* gpu = resources.Drawable(item, sub);
         if (!gpu)
             continue;
-        SubMesh sub = item.mesh->GetSubMesh(item.subMesh);
-        if (sub.indexCount == 0)
-            continue;
         program_.Set("uModel", item.world);
-        glBindVertexArray(gpu->vao.Id());
-        glDrawElements(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(std::size_t(sub.firstIndex) * 4));
+        DrawSubMesh(*gpu, sub);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
