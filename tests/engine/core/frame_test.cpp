@@ -246,10 +246,11 @@ private:
 };
 
 TEST(FrameOrder, NothingIsDrawnWhileNobodyCanSeeThePicture) {
+    // Made before the engine: the scene's teardown still writes to it.
+    Journal journal;
     auto platform = std::make_unique<ShutterPlatform>();
     ShutterPlatform& shutter = *platform;
     eng::Engine engine(std::move(platform));
-    Journal journal;
     engine.AddModule<JournalModule>(journal);
     engine.scene().Create("c").AddComponent<Recorder>(journal, "c");
     auto count = [&](const std::string& what) {
