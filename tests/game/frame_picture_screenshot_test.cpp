@@ -30,12 +30,9 @@
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/window_backend.h"
 #include "flow/scene/game_runtime.h"
+#include "support/gl_picture.h"
 #include "support/screen_tour.h"
 #include "support/temp_data_dir.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -161,19 +158,9 @@ Difference Compare(const Picture& a, const Picture& b, int block) {
     return d;
 }
 
-std::filesystem::path OutputFolder() {
-    const char* env = std::getenv("MARROWFEN_TEST_OUTPUT_DIR");
-    std::filesystem::path dir =
-        env && *env ? std::filesystem::path(env) : std::filesystem::current_path() / "test-output";
-    return dir / "frames";
-}
-
 class FramePictureScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_disable();
-#endif
         eng::SdlPlatform::Options options;
         options.size = {kWidth, kHeight};
         // Off screen, every frame of the visit is drawn as the player's window draws it:
@@ -198,11 +185,9 @@ protected:
         tour_.reset();
         game_.reset();
         engine_.reset();
-#if defined(__SANITIZE_ADDRESS__)
-        __lsan_enable();
-#endif
     }
 
+    test::DriverAllocationScope driver_;
     test::TempDataDir data_;
     std::unique_ptr<eng::Engine> engine_;
     std::unique_ptr<Game::GameRuntime> game_;
@@ -225,7 +210,7 @@ TEST_F(FramePictureScreenshotTest, EachScreenLooksAsItsReference) {
         ASSERT_EQ(tour_->GoTo(stop), "");
         Picture picture = FromFrame(tour_->Capture({kWidth, kHeight}), kWidth, kHeight);
         ASSERT_EQ(picture.rgb.size(), std::size_t(kWidth) * kHeight * 3);
-        EXPECT_TRUE(WritePng(picture, OutputFolder() / (name + ".png")));
+        EXPECT_TRUE(WritePng(picture, test::TestOutputDir("frames") / (name + ".png")));
         Picture small = Reduce(picture, kReduce);
         const std::filesystem::path reference = references / (name + ".png");
         if (update && *update) {
