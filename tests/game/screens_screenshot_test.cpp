@@ -64,6 +64,9 @@ protected:
     }
 
     // Real time passes on this platform.
+    // Steps until done, for at most that many seconds of wall time. The limits of the waits
+    // below only end a screen that never comes: a sanitizer build drawn by a software
+    // rasteriser beside other picture tests takes many times as long as a player's launch.
     bool StepUntil(const std::function<bool()>& done, double seconds) {
         double until = eng::Time::RealtimeSinceStartup() + seconds;
         while (!done() && eng::Time::RealtimeSinceStartup() < until)
@@ -148,7 +151,7 @@ TEST_P(ScreensScreenshotTest, EveryScreenShowsItsCardOverTheIsland) {
     StepSeconds(2.0);
     Capture("logos");
 
-    ASSERT_TRUE(StepUntil([this] { return In<States::GameMainMenuState>(); }, 20.0));
+    ASSERT_TRUE(StepUntil([this] { return In<States::GameMainMenuState>(); }, 180.0));
     // The cover fades out and the menu fades in.
     StepSeconds(2.4);
     auto* menu = App().GetState<States::GameMainMenuState>();
@@ -167,11 +170,11 @@ TEST_P(ScreensScreenshotTest, EveryScreenShowsItsCardOverTheIsland) {
     Capture("new_game_classic7");
     newGame->OnGameMode(0);
     newGame->OnStartGame();
-    ASSERT_TRUE(StepUntil([this] { return In<States::GameRunningGameState>(); }, 6.0));
+    ASSERT_TRUE(StepUntil([this] { return In<States::GameRunningGameState>(); }, 60.0));
     StepSeconds(3.5);
     Capture("running_game");
     App().GetState<States::GameRunningGameState>()->OnBack();
-    ASSERT_TRUE(StepUntil([this] { return In<States::GameMainMenuState>(); }, 6.0));
+    ASSERT_TRUE(StepUntil([this] { return In<States::GameMainMenuState>(); }, 60.0));
     StepSeconds(2.4);
     Picture back = Capture("main_menu");
     eng::RectInt menuCard = ScreenRect(Card(menu->View()));
@@ -213,7 +216,7 @@ TEST_P(ScreensScreenshotTest, EveryScreenShowsItsCardOverTheIsland) {
     App().ChangeApplicationState<States::GameMainMenuState>();
     StepSeconds(1.2);
     menu->OnContinueGame();
-    ASSERT_TRUE(StepUntil([this] { return In<States::GameRunningGameState>(); }, 6.0));
+    ASSERT_TRUE(StepUntil([this] { return In<States::GameRunningGameState>(); }, 60.0));
     StepSeconds(3.5);
     App().GetState<States::GameRunningGameState>()->OnFinishedGame();
     ASSERT_TRUE(In<States::GameEndState>());
